@@ -1,0 +1,47 @@
+// The captured icon: the one icon image the program shows and saves. It holds an icon handle, the
+// bytes of an ICO file, or both, and owns both: a replaced image's handle is destroyed at once.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/Handles.h"
+
+class TIcon {
+public:
+    TIcon() = default;
+
+    // A new image from ICO file bytes only; its handle is made when it is first needed.
+    void LoadFromBytes(std::vector<std::uint8_t> bytes);
+    // A new image from a handle only, which the icon now owns; a zero handle leaves an empty image.
+    void SetHandle(HICON handle);
+
+    // The handle, made from the file bytes if there is none yet; nullptr for an empty image.
+    HICON Handle();
+    bool HasHandle() const { return static_cast<bool>(handle_); }
+    bool HasBytes() const { return !bytes_.empty(); }
+
+    // The size the image is placed by: an image set from a handle reports the system's large-icon
+    // size, whatever the handle's own.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // The ICO file bytes, made from the handle (and kept) when the image has none yet.
+    // Throws EInvalidGraphic for an image with neither, or a handle that is no usable icon.
+    const std::vector<std::uint8_t>& SaveBytes();
+
+    void Draw(HDC dc, int x, int y);
+
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    UniqueIcon handle_;
+    std::vector<std::uint8_t> bytes_;
+    int width_ = GetSystemMetrics(SM_CXICON);
+    int height_ = GetSystemMetrics(SM_CYICON);
+};

@@ -1,0 +1,52 @@
+// The file list: the plain files of one folder, sorted without regard to case, one selectable.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lists/TypeAheadSearch.h"
+#include "vcl/Control.h"
+
+class TFileListBox : public TWinControl {
+public:
+    static constexpr int kItemHeight = 13;
+    static constexpr int kTextIndent = 2;
+    // Reading a folder turns the pointer to the hourglass once a name lands at this position.
+    static constexpr std::size_t kHourglassPosition = 100;
+
+    TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontSpec& font);
+
+    // The folder shown: a full path, with a trailing backslash only at a drive root.
+    const std::string& Directory() const { return directory_; }
+    void SetDirectory(const std::string& folder);
+
+    // The selected file's full path; empty when nothing is selected.
+    std::string FileName() const;
+
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    int Count() const;
+    std::string Item(int index) const;
+
+    // Raised for every selection the user makes, also of the item already selected.
+    std::function<void(TComponent* sender)> OnClick;
+    // The millisecond clock of the typing search; replaceable so that its timing can be checked.
+    std::function<std::uint32_t()> Clock = [] { return static_cast<std::uint32_t>(GetTickCount()); };
+
+    std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void ReadFileNames();
+    void Fill(const std::vector<std::string>& names);
+    void Click();
+    void Search(const std::string& prefix);
+    void DrawItem(const DRAWITEMSTRUCT& item);
+
+    std::string directory_;
+    TypeAheadSearch search_;
+};

@@ -1,0 +1,29 @@
+#include "lists/TypeAheadSearch.h"
+
+TypeAheadSearch::Outcome TypeAheadSearch::Press(char character, std::uint32_t now)
+{
+    constexpr char kBackspace = '\b';
+    constexpr char kEnter = '\r';
+    constexpr char kEscape = '\x1b';
+
+    // Unsigned subtraction keeps the pause right across a wrap of the clock.
+    if (!started_ || now - last_ >= kTimeoutMs)
+        prefix_.clear();
+    started_ = true;
+    last_ = now;
+
+    switch (character) {
+    case kBackspace:
+        if (!prefix_.empty())
+            prefix_.pop_back();
+        return {true, false};
+    case kEnter:
+    case kEscape:
+        return {false, false};
+    default:
+        if (static_cast<unsigned char>(character) < ' ')
+            return {false, false};  // other control characters are no part of a name
+        prefix_ += character;
+        return {true, true};
+    }
+}

@@ -1,0 +1,24 @@
+// The file list's search by typing: characters typed less than 500 ms apart form a prefix.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TypeAheadSearch {
+public:
+    static constexpr std::uint32_t kTimeoutMs = 500;
+
+    struct Outcome {
+        bool search = false;    // select the first item that begins with Prefix() (all items match "")
+        bool consumed = false;  // the key goes no further
+    };
+
+    // One character message; `now` is a millisecond clock that may wrap around.
+    Outcome Press(char character, std::uint32_t now);
+    const std::string& Prefix() const { return prefix_; }
+
+private:
+    std::string prefix_;
+    std::uint32_t last_ = 0;
+    bool started_ = false;
+};

@@ -1,0 +1,163 @@
+#include "main/Unit1.h"
+
+#include <shellapi.h>
+
+#include "icon/Icon.h"
+#include "lists/DirectoryListBox.h"
+#include "lists/DriveComboBox.h"
+#include "lists/FileListBox.h"
+#include "platform/FileReplace.h"
+#include "platform/Handles.h"
+#include "resources/resource.h"
+#include "vcl/Application.h"
+#include "vcl/BitBtn.h"
+#include "vcl/HintWindow.h"
+#include "vcl/Image.h"
+#include "vcl/Label.h"
+#include "vcl/Panel.h"
+#include "vcl/SaveDialog.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const FontSpec kWindowFont{"Modern", -11, false, OEM_CHARSET};
+const FontSpec kLabelFont{"MS Sans Serif", -11, true, DEFAULT_CHARSET};
+const FontSpec kControlFont{"MS Sans Serif", -11, false, ANSI_CHARSET};
+
+const TForm::Layout kLayout{"      Zefirolo e cattura icona", 369, 260, kWindowFont, IDI_WINDOW};
+
+RECT Bounds(int left, int top, int width, int height)
+{
+    return {left, top, left + width, top + height};
+}
+
+std::vector<std::uint8_t> PlaceholderBytes()
+{
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    HRSRC resource = FindResourceA(instance, MAKEINTRESOURCEA(IDR_PLACEHOLDER), MAKEINTRESOURCEA(10));  // RT_RCDATA
+    HGLOBAL loaded = resource ? LoadResource(instance, resource) : nullptr;
+    auto* data = static_cast<const std::uint8_t*>(loaded ? LockResource(loaded) : nullptr);
+    return data ? std::vector<std::uint8_t>(data, data + SizeofResource(instance, resource))
+                : std::vector<std::uint8_t>();
+}
+
+// The text of a fixed-size character field, up to its first NUL.
+template <size_t N>
+std::string FieldText(const char (&field)[N])
+{
+    size_t length = 0;
+    while (length < N && field[length] != '\0')
+        ++length;
+    return std::string(field, length);
+}
+
+}  // namespace
+
+TForm1::TForm1(TComponent* owner) : TForm(owner, kLayout)
+{
+    // Made in tab order, which is the order the keyboard visits them.
+    Panel1 = Create<TPanel>(this, Bounds(264, 118, 90, 90));
+    Image1 = Create<TImage>(Panel1, Bounds(6, 6, 78, 78));
+    Image1->Hint = "Icona catturata";
+    Image1->Picture().Icon().LoadFromBytes(PlaceholderBytes());
+
+    DirectoryListBox1 = Create<TDirectoryListBox>(this, Bounds(8, 29, 145, 81), kControlFont);
+    DriveComboBox1 = Create<TDriveComboBox>(this, Bounds(8, 8, 145, 19), kControlFont);
+    DriveComboBox1->Hint = "Selezionare l'HD";
+    FileListBox1 = Create<TFileListBox>(this, Bounds(8, 112, 145, 137), kControlFont);
+    FileListBox1->Hint = "Selezionare un file";
+    CloseBtn = Create<TBitBtn>(this, TBitBtn::Layout{Bounds(264, 216, 89, 25), "&Chiudi", "BTN_CLOSE", 1},
+                               kControlFont);
+    CloseBtn->Hint = "Chiude il programma";
+    BitBtn1 = Create<TBitBtn>(this, TBitBtn::Layout{Bounds(160, 216, 89, 25), "&Salva Icona", "BTN_SAVE", 2},
+                              kControlFont);
+    BitBtn1->Hint = "Per salvare l'icona";
+
+    Label5 = Create<TLabel>(this, TLabel::Layout{190, 24, 86, "Nome del File :"}, kLabelFont);
+    lblDisplayName = Create<TLabel>(this, TLabel::Layout{280, 24, 17, "...."}, kLabelFont);
+    Label6 = Create<TLabel>(this, TLabel::Layout{204, 44, 72, "Tipo di File :"}, kLabelFont);
+    lblTypeName = Create<TLabel>(this, TLabel::Layout{280, 44, 17, "...."}, kLabelFont);
+    Label7 = Create<TLabel>(this, TLabel::Layout{156, 64, 123, "Dimensione in Bytes :"}, kLabelFont);
+    lblSize = Create<TLabel>(this, TLabel::Layout{280, 64, 17, "...."}, kLabelFont);
+    Label4 = Create<TLabel>(this, TLabel::Layout{288, 96, 33, "Icona"}, kLabelFont);
+    Label1 = Create<TLabel>(this, TLabel::Layout{168, 168, 82, "<--Selezionare     un file", true}, kLabelFont);
+
+    SaveDialog1 = Create<TSaveDialog>();
+    SaveDialog1->FileName = "Icon";
+    SaveDialog1->Filter = "Icons[*.ico]|*.ico";
+    SaveDialog1->FilterIndex = 1;
+    SaveDialog1->DefaultExt = "ico";
+    SaveDialog1->OverwritePrompt = true;
+    SaveDialog1->HideReadOnly = true;
+    SaveDialog1->EnableSizing = true;
+
+    DriveComboBox1->DirList = DirectoryListBox1;
+    DirectoryListBox1->FileList = FileListBox1;
+
+    FileListBox1->OnClick = [this](TComponent* sender) { FileListBox1Click(sender); };
+    CloseBtn->OnClick = [this](TComponent* sender) { CloseBtnClick(sender); };
+    BitBtn1->OnClick = [this](TComponent* sender) { BitBtn1Click(sender); };
+    OnCreate = [this](TComponent* sender) { FormCreate(sender); };
+    DoCreate();
+}
+
+void TForm1::FileListBox1Click(TComponent*)
+{
+    // Cleared first, so that a failed query (a vanished file, no selection) shows empty texts and
+    // hands over no handle, instead of whatever the record held.
+    SHFILEINFOA info{};
+    SHGetFileInfoA(FileListBox1->FileName().c_str(), 0, &info, sizeof info,
+                   SHGFI_ICON | SHGFI_DISPLAYNAME | SHGFI_TYPENAME);
+
+    UniqueFile file(CreateFileA(FileListBox1->FileName().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    std::string size = "-1";  // the mark of a file that cannot be opened
+    if (file) {
+        LARGE_INTEGER bytes{};
+        // The whole size: a file of 2 GiB or more shows its true size, not a wrapped 32-bit number.
+        if (GetFileSizeEx(file.get(), &bytes))
+            size = std::to_string(bytes.QuadPart);
+    }
+
+    Image1->Picture().Icon().SetHandle(info.hIcon);
+    lblDisplayName->SetCaption(FieldText(info.szDisplayName));
+    lblTypeName->SetCaption(FieldText(info.szTypeName));
+    lblSize->SetCaption(size);
+}
+
+void TForm1::CloseBtnClick(TComponent*)
+{
+    Close();
+}
+
+void TForm1::BitBtn1Click(TComponent*)
+{
+    if (!SaveDialog1->Execute())
+        return;
+    std::string path = SaveDialog1->FileName;
+    // The bytes are complete before any file is touched; they stay with the capture for the next save.
+    const std::vector<std::uint8_t>& bytes = Image1->Picture().Icon().SaveBytes();
+    ReplaceFileContents(path, bytes);
+}
+
+void TForm1::FormCreate(TComponent*)
+{
+    Application->OnShowHint = [this](std::string& hintText, bool& canShow, THintInfo& hintInfo) {
+        ApplicationShowHint(hintText, canShow, hintInfo);
+    };
+    Application->HintPause = 100;
+}
+
+void TForm1::ApplicationShowHint(std::string&, bool&, THintInfo& hintInfo)
+{
+    for (int i = 0; i < Application->ComponentCount(); ++i) {
+        if (auto* hintWindow = dynamic_cast<THintWindow*>(Application->Components(i))) {
+            TFont& font = hintWindow->CanvasFont();
+            font.SetName("Arial");
+            font.SetHeight(-24);  // 18 points at 96 pixels per inch
+            font.SetBold(true);
+            hintInfo.HintColor = RGB(0, 255, 255);  // aqua
+        }
+    }
+}

@@ -1,0 +1,48 @@
+// The main window: the three linked lists on the left, the facts of the selected file and its icon on
+// the right, and the Save and Close buttons.
+#pragma once
+
+#include <string>
+
+#include "vcl/Form.h"
+
+class TLabel;
+class TPanel;
+class TImage;
+class TDirectoryListBox;
+class TDriveComboBox;
+class TFileListBox;
+class TSaveDialog;
+class TBitBtn;
+struct THintInfo;
+
+class TForm1 : public TForm {
+public:
+    explicit TForm1(TComponent* owner);
+
+    // The controls, owned by the window (borrowed pointers).
+    TLabel* lblDisplayName;
+    TLabel* lblTypeName;
+    TLabel* Label4;
+    TPanel* Panel1;
+    TImage* Image1;
+    TLabel* Label5;
+    TLabel* Label6;
+    TDirectoryListBox* DirectoryListBox1;
+    TDriveComboBox* DriveComboBox1;
+    TFileListBox* FileListBox1;
+    TLabel* Label7;
+    TLabel* lblSize;
+    TSaveDialog* SaveDialog1;
+    TBitBtn* CloseBtn;
+    TBitBtn* BitBtn1;
+    TLabel* Label1;
+
+    void FileListBox1Click(TComponent* sender);
+    void CloseBtnClick(TComponent* sender);
+    void BitBtn1Click(TComponent* sender);
+    void FormCreate(TComponent* sender);
+    void ApplicationShowHint(std::string& hintText, bool& canShow, THintInfo& hintInfo);
+};
+
+extern TForm1* Form1;

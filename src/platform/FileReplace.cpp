@@ -1,0 +1,81 @@
+#include "platform/FileReplace.h"
+
+#include <windows.h>
+
+#include "platform/Errors.h"
+#include "platform/Handles.h"
+
+namespace {
+
+std::string FolderOf(const std::string& path)
+{
+    size_t slash = path.find_last_of("\\/");
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 2 && path[1] == ':')
+        return path.substr(0, 3);  // the root keeps its backslash
+    return path.substr(0, slash);
+}
+
+// A new, empty file of a name nobody uses in `folder`; it is created shared with nobody.
+UniqueFile CreateTemporaryBeside(const std::string& folder, std::string& temporaryPath)
+{
+    DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[16];
+        wsprintfA(name, "~zf%04X.tmp", static_cast<unsigned>((seed + static_cast<DWORD>(attempt)) & 0xFFFF));
+        temporaryPath = folder + (folder.back() == '\\' ? "" : "\\") + name;
+        UniqueFile file(CreateFileA(temporaryPath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file)
+            return file;
+        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS)
+            break;
+    }
+    temporaryPath.clear();
+    return UniqueFile();
+}
+
+// Removes the temporary file unless it has been put in place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+    ~TemporaryFile()
+    {
+        if (!path_.empty())
+            DeleteFileA(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    const std::string& Path() const { return path_; }
+    void Keep() { path_.clear(); }
+
+private:
+    std::string path_;
+};
+
+}  // namespace
+
+void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes)
+{
+    // A read-only file or a folder of that name is not replaced, as creating the file over it would fail.
+    DWORD existing = GetFileAttributesA(path.c_str());
+    if (existing != INVALID_FILE_ATTRIBUTES && (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+        throw EFCreateError(path);
+
+    std::string temporaryPath;
+    UniqueFile file = CreateTemporaryBeside(FolderOf(path), temporaryPath);
+    if (!file)
+        throw EFCreateError(path);
+    TemporaryFile temporary(temporaryPath);
+
+    DWORD written = 0;
+    BOOL wrote = WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    if (!wrote || written != bytes.size() || !FlushFileBuffers(file.get()))
+        throw EWriteError();
+    file.reset();
+
+    if (!MoveFileExA(temporary.Path().c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        throw EFCreateError(path);
+    temporary.Keep();
+}

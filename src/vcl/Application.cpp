@@ -1,0 +1,156 @@
+#include "vcl/Application.h"
+
+#include "platform/Errors.h"
+#include "resources/resource.h"
+#include "vcl/Form.h"
+#include "vcl/HintWindow.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+const char* const kApplicationClass = "TApplication";
+}
+
+TApplication::TApplication()
+{
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    icon_ = LoadIconA(instance, MAKEINTRESOURCEA(IDI_MAINICON));
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (!GetClassInfoExA(instance, kApplicationClass, &windowClass)) {
+        windowClass = WNDCLASSEXA{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = WindowProc;
+        windowClass.hInstance = instance;
+        windowClass.hIcon = icon_;
+        windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = kApplicationClass;
+        RegisterClassExA(&windowClass);
+    }
+    // A zero-sized popup with a caption: it stands for the program on the taskbar and owns the main
+    // window, so that minimising and message boxes act on the program as a whole.
+    handle_ = CreateWindowExA(0, kApplicationClass, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
+                              nullptr, instance, nullptr);
+    SetWindowLongPtrA(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    Application = this;
+    // Made before any form, so that it is the first of the application's components.
+    Create<THintWindow>();
+}
+
+TApplication::~TApplication()
+{
+    // The forms and the hint window go before the window that owns them.
+    DestroyComponents();
+    mainForm_ = nullptr;
+    DestroyWindow(handle_);
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::SetTitle(const std::string& title)
+{
+    title_ = title;
+    SetWindowTextA(handle_, title.c_str());
+}
+
+LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (application && message == WM_CLOSE) {
+        // Closing the taskbar entry closes the main window, which ends the program.
+        if (application->mainForm_)
+            application->mainForm_->Close();
+        return 0;
+    }
+    if (application && message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && application->mainForm_ &&
+        IsWindowEnabled(application->mainForm_->Handle())) {
+        // The taskbar entry hands activation on to the main window.
+        SetActiveWindow(application->mainForm_->Handle());
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void TApplication::Run()
+{
+    if (mainForm_)
+        mainForm_->Show();
+    MSG message;
+    while (!terminated_) {
+        BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got == 0 || got == -1) {
+            terminated_ = true;
+            break;
+        }
+        ProcessMessage(message);
+    }
+}
+
+void TApplication::Terminate()
+{
+    PostQuitMessage(0);
+}
+
+bool TApplication::ProcessMessage(MSG& message)
+{
+    if (message.message == WM_QUIT) {
+        terminated_ = true;
+        return true;
+    }
+    if (HandleDialogKeys(message))
+        return true;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+    return true;
+}
+
+bool TApplication::HandleDialogKeys(MSG& message)
+{
+    if (!mainForm_ || !mainForm_->Handle())
+        return false;
+    HWND form = mainForm_->Handle();
+    if (message.hwnd != form && !IsChild(form, message.hwnd))
+        return false;
+    // Alt with an underlined letter presses the control that shows it.
+    if (message.message == WM_SYSCHAR && mainForm_->HandleMnemonic(static_cast<char>(message.wParam)))
+        return true;
+    // Tab and Shift+Tab between the controls, as in a dialog.
+    return IsDialogMessageA(form, &message) != FALSE;
+}
+
+void TApplication::HandleException(const std::exception& error)
+{
+    if (dynamic_cast<const EAbort*>(&error))
+        return;
+    ShowException(error);
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    std::string text = DisplayText(error.what());
+    TaskWindowsDisabled disabled;
+    MessageBoxA(handle_, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+TaskWindowsDisabled::TaskWindowsDisabled() : focus_(GetFocus())
+{
+    EnumThreadWindows(GetCurrentThreadId(), DisableOne, reinterpret_cast<LPARAM>(this));
+}
+
+TaskWindowsDisabled::~TaskWindowsDisabled()
+{
+    for (HWND window : disabled_)
+        EnableWindow(window, TRUE);
+    if (focus_ && IsWindow(focus_))
+        SetFocus(focus_);
+}
+
+BOOL CALLBACK TaskWindowsDisabled::DisableOne(HWND window, LPARAM self)
+{
+    if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+        EnableWindow(window, FALSE);
+        reinterpret_cast<TaskWindowsDisabled*>(self)->disabled_.push_back(window);
+    }
+    return TRUE;
+}

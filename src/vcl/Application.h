@@ -1,0 +1,86 @@
+// The application object: its hidden window (the taskbar entry, owner of the main window and of every
+// message box), the main window, the message loop, the default error display and the hint machinery.
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "vcl/Component.h"
+
+class TForm;
+class THintWindow;
+struct THintInfo;
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    void Initialize() {}
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title);
+    HWND Handle() const { return handle_; }
+
+    // Makes a form owned by the application; the first one made is the main window.
+    template <class T>
+    void CreateForm(T*& reference)
+    {
+        reference = Create<T>();
+        if (!mainForm_)
+            mainForm_ = reference;
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Runs the message loop until the main window closes.
+    void Run();
+    // Asks the message loop to end.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    // Handles one message the way the loop does; false when there was none.
+    bool ProcessMessage(MSG& message);
+
+    // The default error display: nothing for a silent abort, else a message box with the error text.
+    void HandleException(const std::exception& error);
+    void ShowException(const std::exception& error);
+
+    HICON Icon() const { return icon_; }
+
+    // Hint settings, in milliseconds: the pause before a first hint, before the next one while hints
+    // are on, and how long one stays.
+    int HintPause = 500;
+    int HintShortPause = 0;
+    int HintHidePause = 2500;
+    // Called before every hint is shown; may change its text, whether it shows and its record.
+    std::function<void(std::string& hintText, bool& canShow, THintInfo& hintInfo)> OnShowHint;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
+    bool HandleDialogKeys(MSG& message);
+
+    std::string title_;
+    HWND handle_ = nullptr;
+    HICON icon_ = nullptr;  // borrowed: a shared resource icon, never destroyed
+    TForm* mainForm_ = nullptr;  // borrowed: owned among the components
+    bool terminated_ = false;
+};
+
+// The program's one application object; borrowed by the controls, owned by whoever made it.
+extern TApplication* Application;
+
+// Disables the application's enabled top-level windows for one scope, as a modal box or dialog does.
+class TaskWindowsDisabled {
+public:
+    TaskWindowsDisabled();
+    ~TaskWindowsDisabled();
+    TaskWindowsDisabled(const TaskWindowsDisabled&) = delete;
+    TaskWindowsDisabled& operator=(const TaskWindowsDisabled&) = delete;
+
+private:
+    static BOOL CALLBACK DisableOne(HWND window, LPARAM self);
+    std::vector<HWND> disabled_;
+    HWND focus_;
+};

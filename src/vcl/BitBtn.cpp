@@ -1,0 +1,89 @@
+#include "vcl/BitBtn.h"
+
+#include <cctype>
+
+TBitBtn::TBitBtn(TComponent* owner, TWinControl* parent, const Layout& layout, const FontSpec& font)
+    : TWinControl(owner, parent), glyph_(layout.glyphResource, layout.glyphCount)
+{
+    CreateHandle({"BUTTON", true}, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_OWNERDRAW, 0, layout.bounds, nullptr,
+                 layout.caption.c_str());
+    SetFont(font);
+}
+
+bool TBitBtn::HasMnemonic(char letter) const
+{
+    std::string text = Caption();
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] == '&') {  // "&&" shows one "&"
+            ++i;
+            continue;
+        }
+        return std::toupper(static_cast<unsigned char>(text[i + 1])) == std::toupper(static_cast<unsigned char>(letter));
+    }
+    return false;
+}
+
+void TBitBtn::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+std::optional<LRESULT> TBitBtn::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+        Click();
+        return 0;
+    }
+    if (message == WM_DRAWITEM) {
+        Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
+    return std::nullopt;
+}
+
+void TBitBtn::Draw(const DRAWITEMSTRUCT& item)
+{
+    HDC dc = item.hDC;
+    RECT rect = item.rcItem;
+    bool pressed = item.itemState & ODS_SELECTED;
+    bool disabled = item.itemState & ODS_DISABLED;
+    DrawFrameControl(dc, &rect, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+
+    std::string text = Caption();
+    ScopedSelectObject font(dc, Font().Handle());
+    RECT textExtent{0, 0, 0, 0};
+    DrawTextA(dc, text.c_str(), -1, &textExtent, DT_CALCRECT | DT_SINGLELINE);
+    int textWidth = textExtent.right;
+    int textHeight = textExtent.bottom;
+    int contentWidth = glyph_.Width() + (glyph_.Width() && textWidth ? kSpacing : 0) + textWidth;
+    int offset = pressed ? 1 : 0;
+    int x = rect.left + (rect.right - rect.left - contentWidth) / 2 + offset;
+    int height = rect.bottom - rect.top;
+
+    int glyphIndex = disabled && glyph_.Count() > 1 ? 1 : 0;
+    glyph_.Draw(dc, x, rect.top + (height - glyph_.Height()) / 2 + offset, glyphIndex);
+
+    RECT textRect{x + glyph_.Width() + kSpacing, rect.top + (height - textHeight) / 2 + offset, 0, 0};
+    textRect.right = textRect.left + textWidth;
+    textRect.bottom = textRect.top + textHeight;
+    SetBkMode(dc, TRANSPARENT);
+    if (disabled) {
+        SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+        RECT shadow = textRect;
+        OffsetRect(&shadow, 1, 1);
+        DrawTextA(dc, text.c_str(), -1, &shadow, DT_SINGLELINE);
+        SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
+    } else {
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    }
+    DrawTextA(dc, text.c_str(), -1, &textRect, DT_SINGLELINE);
+
+    if (item.itemState & ODS_FOCUS) {
+        RECT focus = item.rcItem;
+        InflateRect(&focus, -4, -4);
+        DrawFocusRect(dc, &focus);
+    }
+}

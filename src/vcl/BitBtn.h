@@ -1,0 +1,34 @@
+// A push button with a picture to the left of its text, the two centred together; Alt with the
+// underlined letter of the text presses it.
+#pragma once
+
+#include <functional>
+
+#include "vcl/Control.h"
+#include "vcl/Glyph.h"
+
+class TBitBtn : public TWinControl {
+public:
+    static constexpr int kSpacing = 4;  // between picture and text
+
+    struct Layout {
+        RECT bounds;
+        std::string caption;
+        const char* glyphResource;
+        int glyphCount;  // 2: the second picture is shown while the button is disabled
+    };
+    TBitBtn(TComponent* owner, TWinControl* parent, const Layout& layout, const FontSpec& font);
+
+    bool HasMnemonic(char letter) const;
+    void Click();
+    const TGlyph& Glyph() const { return glyph_; }
+
+    std::function<void(TComponent* sender)> OnClick;
+
+    std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Draw(const DRAWITEMSTRUCT& item);
+
+    TGlyph glyph_;
+};

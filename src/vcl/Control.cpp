@@ -1,0 +1,205 @@
+#include "vcl/Control.h"
+
+#include <commctrl.h>
+
+#include "platform/Errors.h"
+#include "vcl/Application.h"
+#include "vcl/Screen.h"
+
+namespace {
+
+const char* const kControlProperty = "Zefirolo.Control";
+
+void RegisterOwnClass(const char* name, HCURSOR cursor, HBRUSH background, UINT classStyle, WNDPROC proc)
+{
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSEXA existing{};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExA(instance, name, &existing))
+        return;
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = classStyle;
+    windowClass.lpfnWndProc = proc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = background;
+    windowClass.lpszClassName = name;
+    RegisterClassExA(&windowClass);
+}
+
+}  // namespace
+
+TWinControl::TWinControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent) {}
+
+TWinControl::~TWinControl()
+{
+    // Owned controls go first, while this window still exists as their parent.
+    DestroyComponents();
+    if (handle_)
+        DestroyWindow(handle_);
+}
+
+TWinControl* TWinControl::FromHandle(HWND window)
+{
+    return window ? static_cast<TWinControl*>(GetPropA(window, kControlProperty)) : nullptr;
+}
+
+void TWinControl::CreateHandle(const WindowClass& windowClass, DWORD style, DWORD exStyle, const RECT& bounds,
+                               HWND ownerWindow, const char* text)
+{
+    stock_ = windowClass.stock;
+    if (!stock_)
+        RegisterOwnClass(windowClass.name, windowClass.cursor, windowClass.background, windowClass.classStyle,
+                         OwnClassProc);
+    HWND parentWindow = parent_ ? parent_->Handle() : ownerWindow;
+    if (parent_)
+        style |= WS_CHILD;
+    HWND window = CreateWindowExA(exStyle, windowClass.name, text, style, bounds.left, bounds.top,
+                                  bounds.right - bounds.left, bounds.bottom - bounds.top, parentWindow, nullptr,
+                                  GetModuleHandleA(nullptr), stock_ ? nullptr : this);
+    if (!window)
+        throw Exception("Error creating window");
+    if (stock_)
+        Attach(window);
+}
+
+void TWinControl::Attach(HWND window)
+{
+    handle_ = window;
+    SetPropA(window, kControlProperty, this);
+    if (stock_)
+        SetWindowSubclass(window, StockClassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK TWinControl::OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* control = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        control->Attach(window);
+    }
+    TWinControl* control = FromHandle(window);
+    return control ? control->Dispatch(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TWinControl::StockClassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                             DWORD_PTR data)
+{
+    return reinterpret_cast<TWinControl*>(data)->Dispatch(message, wParam, lParam);
+}
+
+LRESULT TWinControl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND window = handle_;
+    LRESULT result = 0;
+    try {
+        result = WndProc(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        // The one place errors of the program's handlers end: shown, and the program goes on.
+        if (Application)
+            Application->HandleException(error);
+    }
+    if (message == WM_NCDESTROY) {
+        if (stock_)
+            RemoveWindowSubclass(window, StockClassProc, 0);
+        RemovePropA(window, kControlProperty);
+        handle_ = nullptr;
+    }
+    return result;
+}
+
+LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT: {
+        // Pass notifications to the control they are about.
+        HWND child = nullptr;
+        if (message == WM_COMMAND)
+            child = reinterpret_cast<HWND>(lParam);
+        else if (message == WM_DRAWITEM)
+            child = reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem;
+        else if (message == WM_MEASUREITEM)
+            child = GetDlgItem(handle_, static_cast<int>(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID));
+        else
+            child = reinterpret_cast<HWND>(lParam);
+        if (TWinControl* control = FromHandle(child); control && control != this)
+            if (auto result = control->HandleNotification(message, wParam, lParam))
+                return *result;
+        break;
+    }
+    case WM_SETCURSOR:
+        // While the program is busy its pointer shows over every control.
+        if (HCURSOR busy = Screen().Cursor()) {
+            ::SetCursor(busy);
+            return TRUE;
+        }
+        break;
+    default:
+        break;
+    }
+    return DefaultHandler(message, wParam, lParam);
+}
+
+LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return stock_ ? DefSubclassProc(handle_, message, wParam, lParam)
+                  : DefWindowProcA(handle_, message, wParam, lParam);
+}
+
+std::optional<LRESULT> TWinControl::HandleNotification(UINT, WPARAM, LPARAM)
+{
+    return std::nullopt;
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height)
+{
+    SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT TWinControl::BoundsRect() const
+{
+    RECT bounds{};
+    GetWindowRect(handle_, &bounds);
+    if (HWND parentWindow = GetParent(handle_); parentWindow && (GetWindowLongA(handle_, GWL_STYLE) & WS_CHILD))
+        MapWindowPoints(HWND_DESKTOP, parentWindow, reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+int TWinControl::Width() const
+{
+    RECT bounds = BoundsRect();
+    return bounds.right - bounds.left;
+}
+
+int TWinControl::Height() const
+{
+    RECT bounds = BoundsRect();
+    return bounds.bottom - bounds.top;
+}
+
+std::string TWinControl::Caption() const
+{
+    std::string text(static_cast<size_t>(GetWindowTextLengthA(handle_)) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(handle_, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void TWinControl::SetCaption(const std::string& text)
+{
+    SetWindowTextA(handle_, text.c_str());
+}
+
+void TWinControl::SetFont(const FontSpec& spec)
+{
+    font_.Assign(spec);
+    SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
+    FontChanged();
+}
+
+void TWinControl::FontChanged() {}

@@ -1,0 +1,70 @@
+// The base of every control: one real window, of a standard class where one fits (subclassed) or of a
+// class of ours (registered once). Every message reaches the virtual WndProc through one thunk, which
+// is also the program's error boundary: no C++ exception crosses back into Windows.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "vcl/Component.h"
+#include "vcl/Font.h"
+
+class TWinControl : public TComponent {
+public:
+    TWinControl(TComponent* owner, TWinControl* parent);
+    ~TWinControl() override;
+
+    HWND Handle() const { return handle_; }
+    TWinControl* Parent() const { return parent_; }
+    static TWinControl* FromHandle(HWND window);
+
+    void SetBounds(int left, int top, int width, int height);
+    RECT BoundsRect() const;  // in the parent's client coordinates
+    int Width() const;
+    int Height() const;
+
+    std::string Caption() const;
+    virtual void SetCaption(const std::string& text);
+
+    TFont& Font() { return font_; }
+    void SetFont(const FontSpec& spec);
+
+    // The hint shown when the pointer rests on the control; empty: none.
+    std::string Hint;
+
+    bool Focused() const { return GetFocus() == handle_; }
+    void SetFocus() { ::SetFocus(handle_); }
+
+    // Notifications the parent receives about this control (WM_COMMAND, WM_DRAWITEM, WM_MEASUREITEM,
+    // WM_CTLCOLOR...): the parent passes them here; nullopt lets the parent's default handling run.
+    virtual std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam);
+
+protected:
+    struct WindowClass {
+        const char* name;
+        bool stock;  // a class of the system, subclassed; else one of ours
+        HCURSOR cursor = nullptr;
+        HBRUSH background = nullptr;
+        UINT classStyle = 0;
+    };
+    // Creates the window; called once by each concrete control's constructor.
+    void CreateHandle(const WindowClass& windowClass, DWORD style, DWORD exStyle, const RECT& bounds,
+                      HWND ownerWindow = nullptr, const char* text = "");
+
+    virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual void FontChanged();
+
+private:
+    static LRESULT CALLBACK OwnClassProc(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK StockClassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    void Attach(HWND window);
+
+    TWinControl* parent_;
+    HWND handle_ = nullptr;
+    bool stock_ = false;
+    TFont font_;
+};

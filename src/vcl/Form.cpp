@@ -1,0 +1,109 @@
+#include "vcl/Form.h"
+
+#include "vcl/Application.h"
+#include "vcl/BitBtn.h"
+
+namespace {
+constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE;
+}  // namespace
+
+TForm::TForm(TComponent* owner, const Layout& layout) : TWinControl(owner, nullptr)
+{
+    RECT bounds{0, 0, layout.clientWidth, layout.clientHeight};
+    AdjustWindowRectEx(&bounds, kFormStyle, FALSE, kFormExStyle);
+    OffsetRect(&bounds, -bounds.left, -bounds.top);
+    CreateHandle({"TForm", false, nullptr, GetSysColorBrush(COLOR_BTNFACE)}, kFormStyle, kFormExStyle, bounds,
+                 Application ? Application->Handle() : nullptr, layout.caption.c_str());
+    SetFont(layout.font);
+    smallIcon_.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(layout.iconId),
+                                                   IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR)));
+    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+    if (Application)
+        SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Application->Icon()));
+}
+
+void TForm::DoCreate()
+{
+    if (OnCreate)
+        OnCreate(this);
+}
+
+void TForm::Show()
+{
+    if (!shown_) {
+        Centre();
+        shown_ = true;
+    }
+    ShowWindow(Handle(), SW_SHOW);
+    SetForegroundWindow(Handle());
+}
+
+void TForm::Close()
+{
+    PostMessageA(Handle(), WM_CLOSE, 0, 0);
+}
+
+void TForm::Centre()
+{
+    RECT bounds = BoundsRect();
+    int width = bounds.right - bounds.left;
+    int height = bounds.bottom - bounds.top;
+    SetWindowPos(Handle(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND TForm::FirstTabStop() const
+{
+    return GetNextDlgTabItem(Handle(), nullptr, FALSE);
+}
+
+bool TForm::HandleMnemonic(char letter)
+{
+    for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        auto* button = dynamic_cast<TBitBtn*>(FromHandle(child));
+        if (button && IsWindowVisible(child) && IsWindowEnabled(child) && button->HasMnemonic(letter)) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        // Closing the main window ends the program; the application destroys the window afterwards.
+        ShowWindow(Handle(), SW_HIDE);
+        if (Application && Application->MainForm() == this)
+            Application->Terminate();
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(Handle(), focus))
+                lastFocus_ = focus;
+        } else if (!HIWORD(wParam)) {
+            HWND target = lastFocus_ && IsWindow(lastFocus_) ? lastFocus_ : FirstTabStop();
+            if (target)
+                ::SetFocus(target);
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        if (HWND target = lastFocus_ && IsWindow(lastFocus_) ? lastFocus_ : FirstTabStop())
+            ::SetFocus(target);
+        return 0;
+    case DM_GETDEFID:
+        return 0;  // no default button: Enter presses nothing by itself
+    case WM_COMMAND:
+        // IDOK and IDCANCEL come from Enter and Esc through the dialog keys; neither does anything.
+        if (lParam == 0 && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
+            return 0;
+        break;
+    default:
+        break;
+    }
+    return TWinControl::WndProc(message, wParam, lParam);
+}

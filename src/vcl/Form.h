@@ -1,0 +1,43 @@
+// A top-level window of fixed size that holds controls: created owned by the application's window,
+// centred on the desktop when first shown, keyboard focus kept on its controls in tab order.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "vcl/Control.h"
+
+class TForm : public TWinControl {
+public:
+    struct Layout {
+        std::string caption;
+        int clientWidth;
+        int clientHeight;
+        FontSpec font;
+        int iconId;  // the window's own (small) icon resource
+    };
+
+    TForm(TComponent* owner, const Layout& layout);
+
+    void Show();
+    void Close();
+
+    // Presses the control whose caption underlines `letter`; false when none does.
+    bool HandleMnemonic(char letter);
+
+    // The creation event, run once all controls exist and before the window is shown.
+    std::function<void(TComponent* sender)> OnCreate;
+
+protected:
+    // Derived forms call this at the end of their constructor, when their controls exist.
+    void DoCreate();
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Centre();
+    HWND FirstTabStop() const;
+
+    UniqueIcon smallIcon_;
+    HWND lastFocus_ = nullptr;  // borrowed: one of the controls
+    bool shown_ = false;
+};

@@ -1,0 +1,38 @@
+#include "vcl/Image.h"
+
+TImage::TImage(TComponent* owner, TWinControl* parent, const RECT& bounds) : TWinControl(owner, parent)
+{
+    // The four-headed sizing arrow shows over the image (a shared system cursor: borrowed).
+    CreateHandle({"TImage", false, LoadCursorA(nullptr, IDC_SIZEALL), nullptr}, WS_VISIBLE, 0, bounds);
+    picture_.Icon().OnChange = [this] { InvalidateRect(Handle(), nullptr, TRUE); };
+}
+
+POINT TImage::IconPlace()
+{
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    TIcon& icon = picture_.Icon();
+    return {(client.right - icon.Width()) / 2, (client.bottom - icon.Height()) / 2};
+}
+
+LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(Handle(), &paint);
+        RECT client{};
+        GetClientRect(Handle(), &client);
+        // Transparent: the panel's face colour shows where the icon's mask is set.
+        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+        POINT place = IconPlace();
+        picture_.Icon().Draw(dc, place.x, place.y);
+        EndPaint(Handle(), &paint);
+        return 0;
+    }
+    default:
+        return TWinControl::WndProc(message, wParam, lParam);
+    }
+}

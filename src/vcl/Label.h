@@ -1,0 +1,28 @@
+// A text label: a STATIC window that sizes itself to its text (one line, or wrapped within its width).
+#pragma once
+
+#include "vcl/Control.h"
+
+class TLabel : public TWinControl {
+public:
+    struct Layout {
+        int left;
+        int top;
+        int width;  // kept only when the text wraps; otherwise the text decides
+        std::string caption;
+        bool wordWrap = false;
+    };
+    TLabel(TComponent* owner, TWinControl* parent, const Layout& layout, const FontSpec& font);
+
+    void SetCaption(const std::string& text) override;
+    std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void AdjustBounds();
+    void FontChanged() override { AdjustBounds(); }
+
+    bool wordWrap_;
+    int left_;
+    int top_;
+    int wrapWidth_;
+};

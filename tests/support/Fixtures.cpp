@@ -1,0 +1,119 @@
+#include "Fixtures.h"
+
+#include <stdexcept>
+
+namespace testing_support {
+namespace {
+
+void RemoveTree(const std::string& folder)
+{
+    WIN32_FIND_DATAA entry;
+    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            std::string name = entry.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            std::string path = folder + "\\" + name;
+            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(path);
+            else
+                DeleteFileA(path.c_str());
+        } while (FindNextFileA(find, &entry));
+        FindClose(find);
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+}  // namespace
+
+TempFolder::TempFolder()
+{
+    char base[MAX_PATH];
+    GetTempPathA(MAX_PATH, base);
+    static unsigned counter = 0;
+    for (;;) {
+        path_ = std::string(base) + "zefirolo-test-" + std::to_string(GetCurrentProcessId()) + "-" +
+                std::to_string(++counter);
+        if (CreateDirectoryA(path_.c_str(), nullptr))
+            break;
+        if (GetLastError() != ERROR_ALREADY_EXISTS)
+            throw std::runtime_error("cannot create " + path_);
+    }
+    // Long names are compared as the program shows them, so the short form of the temp path is avoided.
+    char longPath[MAX_PATH];
+    if (GetLongPathNameA(path_.c_str(), longPath, MAX_PATH))
+        path_ = longPath;
+}
+
+TempFolder::~TempFolder()
+{
+    char current[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, current);
+    if (_strnicmp(current, path_.c_str(), path_.size()) == 0)
+        SetCurrentDirectoryA(path_.substr(0, path_.rfind('\\')).c_str());
+    RemoveTree(path_);
+}
+
+std::string TempFolder::AddFile(const std::string& name, const std::string& contents, DWORD attributes) const
+{
+    std::string path = *this / name;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("cannot create " + path);
+    DWORD written = 0;
+    WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
+    CloseHandle(file);
+    if (attributes != FILE_ATTRIBUTE_NORMAL)
+        SetFileAttributesA(path.c_str(), attributes);
+    return path;
+}
+
+std::string TempFolder::AddFolder(const std::string& name, DWORD attributes) const
+{
+    std::string path = *this / name;
+    if (!CreateDirectoryA(path.c_str(), nullptr))
+        throw std::runtime_error("cannot create " + path);
+    if (attributes != FILE_ATTRIBUTE_DIRECTORY)
+        SetFileAttributesA(path.c_str(), attributes);
+    return path;
+}
+
+std::vector<unsigned char> ReadFileBytes(const std::string& path)
+{
+    std::vector<unsigned char> bytes;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    bytes.resize(GetFileSize(file, nullptr));
+    DWORD read = 0;
+    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    bytes.resize(read);
+    CloseHandle(file);
+    return bytes;
+}
+
+void PumpMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+{
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        PumpMessages();
+        Sleep(5);
+    }
+    return true;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,40 @@
+// Helpers shared by the tests that run under Wine: fixture folders on disk and message pumping.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A folder made for one test under the system's temporary folder, removed with all it holds at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
+    // Creates a file holding `contents`, with the given attributes; returns its full path.
+    std::string AddFile(const std::string& name, const std::string& contents = {},
+                        DWORD attributes = FILE_ATTRIBUTE_NORMAL) const;
+    std::string AddFolder(const std::string& name, DWORD attributes = FILE_ATTRIBUTE_DIRECTORY) const;
+
+private:
+    std::string path_;
+};
+
+std::vector<unsigned char> ReadFileBytes(const std::string& path);
+
+// Dispatches this thread's pending messages.
+void PumpMessages();
+// Dispatches messages until `done` holds or the timeout passes; returns whether it held.
+bool PumpUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+
+}  // namespace testing_support

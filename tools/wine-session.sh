@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs a command inside a Wine session of the build's own: an Xvfb display, the build's Wine prefix
+# (made on first use, with a virtual desktop so that real X input reaches the program's windows) and a
+# persistent wineserver. Everything it starts it stops again, whatever the command returns.
+#   tools/wine-session.sh COMMAND [ARGS...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export WINEPREFIX=${WINEPREFIX:-$root/build/wine-prefix}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono or Gecko install dialogs
+wine=/usr/lib/wine/wine64
+server=/usr/lib/wine/wineserver64
+[ -x "$server" ] || server=$(command -v wineserver)
+
+xvfb_pid=
+cleanup() {
+  "$server" -k >/dev/null 2>&1 || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+if [ -z "${ZEFIROLO_KEEP_DISPLAY:-}" ] || [ -z "${DISPLAY:-}" ]; then
+  displayfile=$(mktemp)
+  Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$displayfile" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+  export DISPLAY=:$(head -n1 "$displayfile")
+  rm -f "$displayfile"
+fi
+
+# The server is started first and on its own, with its output away from ours: a server started
+# implicitly by a test would hold the test's output pipe open until it exits.
+mkdir -p "$WINEPREFIX"
+"$server" -p30 </dev/null >/dev/null 2>&1
+
+if [ ! -f "$WINEPREFIX/.zefirolo-ready" ]; then
+  "$wine" wineboot -i </dev/null >/dev/null 2>&1
+  # Every program of this prefix opens in one virtual desktop: Wine then draws the frames itself and
+  # keyboard focus works without a window manager.
+  "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >/dev/null 2>&1
+  "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f </dev/null >/dev/null 2>&1
+  # The prefix does not find the fonts of Debian's fonts-wine by itself (the title-bar buttons then
+  # show as letters): they are copied in.
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  "$server" -w
+  "$server" -p30 </dev/null >/dev/null 2>&1
+  touch "$WINEPREFIX/.zefirolo-ready"
+fi
+
+"$@"
