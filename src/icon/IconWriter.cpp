@@ -63,7 +63,7 @@ std::vector<std::uint8_t> WriteIconFile(HICON icon)
         // A memory DC keeps its default palette: the colours are read as plain RGB.
         const UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
 
-        auto colourFormat = DibFormat<16>(width, height, 4);
+        auto colourFormat = DibFormat<16>(width, height, 8);
         for (std::size_t i = 0; i < kStandardPalette.size(); ++i)
             colourFormat.colours[i] = {kStandardPalette[i].blue, kStandardPalette[i].green, kStandardPalette[i].red, 0};
         ReadBits(dc.get(), colour.get(), colourFormat, colourBits);

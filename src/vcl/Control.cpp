@@ -113,7 +113,6 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_COMMAND:
     case WM_DRAWITEM:
-    case WM_MEASUREITEM:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
@@ -124,8 +123,6 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
             child = reinterpret_cast<HWND>(lParam);
         else if (message == WM_DRAWITEM)
             child = reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem;
-        else if (message == WM_MEASUREITEM)
-            child = GetDlgItem(handle_, static_cast<int>(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID));
         else
             child = reinterpret_cast<HWND>(lParam);
         if (TWinControl* control = FromHandle(child); control && control != this)
@@ -133,6 +130,11 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
                 return *result;
         break;
     }
+    case WM_GETFONT:
+        // A window of our own class keeps no font of its own; a standard control answers itself.
+        if (!stock_)
+            return reinterpret_cast<LRESULT>(fontSet_ ? font_.Handle() : nullptr);
+        break;
     case WM_SETCURSOR:
         // While the program is busy its pointer shows over every control.
         if (HCURSOR busy = Screen().Cursor()) {
@@ -198,6 +200,7 @@ void TWinControl::SetCaption(const std::string& text)
 void TWinControl::SetFont(const FontSpec& spec)
 {
     font_.Assign(spec);
+    fontSet_ = true;
     SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
     FontChanged();
 }

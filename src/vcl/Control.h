@@ -37,8 +37,8 @@ public:
     bool Focused() const { return GetFocus() == handle_; }
     void SetFocus() { ::SetFocus(handle_); }
 
-    // Notifications the parent receives about this control (WM_COMMAND, WM_DRAWITEM, WM_MEASUREITEM,
-    // WM_CTLCOLOR...): the parent passes them here; nullopt lets the parent's default handling run.
+    // Notifications the parent receives about this control (WM_COMMAND, WM_DRAWITEM, WM_CTLCOLOR...;
+    // WM_MEASUREITEM comes before a standard control is subclassed, so item heights are set after): the parent passes them here; nullopt lets the parent's default handling run.
     virtual std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
@@ -66,5 +66,6 @@ private:
     TWinControl* parent_;
     HWND handle_ = nullptr;
     bool stock_ = false;
+    bool fontSet_ = false;
     TFont font_;
 };

@@ -95,6 +95,11 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (HWND target = lastFocus_ && IsWindow(lastFocus_) ? lastFocus_ : FirstTabStop())
             ::SetFocus(target);
         return 0;
+    case WM_SYSCOMMAND:
+        // Fixed size: neither maximised nor resized, whatever asks for it.
+        if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE)
+            return 0;
+        break;
     case DM_GETDEFID:
         return 0;  // no default button: Enter presses nothing by itself
     case WM_COMMAND:

@@ -438,8 +438,9 @@ TEST_F(UnwritableHandles, WritesAndFailedWritesLeaveNoGdiObjectBehind)
         }
         EXPECT_EQ(GdiTableNearlyFull::FreePlaces(), headroom);
     }
-    if (objectsBefore != 0)  // where the platform counts them
+    if (objectsBefore != 0) {  // where the platform counts them
         EXPECT_EQ(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), objectsBefore);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "MainWindow.h"
+
+#include <vector>
+
+namespace testing_support {
+
+void MainWindowTest::OpenWindow(const std::string& folder)
+{
+    if (!folder.empty()) {
+        ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
+    }
+    application_ = std::make_unique<TApplication>();
+    application_->Initialize();
+    application_->SetTitle("Zefirolo");
+    application_->CreateForm(form_);
+    Form1 = form_;
+    form_->Show();
+    PumpMessages();
+}
+
+void MainWindowTest::TearDown()
+{
+    application_.reset();
+    Form1 = nullptr;
+}
+
+std::string WindowText(HWND window)
+{
+    int length = GetWindowTextLengthW(window);
+    std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
+    wide.resize(static_cast<size_t>(GetWindowTextW(window, wide.data(), length + 1)));
+    int bytes = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                    nullptr);
+    std::string text(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), text.data(), bytes, nullptr,
+                        nullptr);
+    return text;
+}
+
+std::string ClassName(HWND window)
+{
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+RECT RectInParent(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+LOGFONTA FontOf(HWND window)
+{
+    LOGFONTA font{};
+    auto handle = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+    GetObjectA(handle, sizeof font, &font);
+    return font;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,33 @@
+// A test fixture holding the real application object and main window, made in the test's process the
+// way the program makes them, in a folder the test chooses.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Fixtures.h"
+#include "main/Unit1.h"
+#include "vcl/Application.h"
+
+namespace testing_support {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    // Makes the window with `folder` as the process's current folder (empty: the test's own folder).
+    void OpenWindow(const std::string& folder = {});
+    void TearDown() override;
+
+    std::unique_ptr<TApplication> application_;
+    TForm1* form_ = nullptr;  // owned by application_
+};
+
+// The control's window text, read as another process would (in its wide form).
+std::string WindowText(HWND window);
+std::string ClassName(HWND window);
+// The window's rectangle in its parent's client coordinates.
+RECT RectInParent(HWND window);
+LOGFONTA FontOf(HWND window);
+
+}  // namespace testing_support

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds both Windows targets and the host build, and runs every test:
+# the host tests natively (with the sanitizers), the Windows tests under Wine on a display of their own.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+bash tools/install-deps.sh
+
+for preset in native win32 win64; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+done
+
+ctest --preset native
+tools/wine-session.sh ctest --preset win64 "$@"
