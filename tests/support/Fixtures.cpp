@@ -5,25 +5,35 @@
 namespace testing_support {
 namespace {
 
-void RemoveTree(const std::string& folder)
+std::wstring LongWidePath(const std::string& path)
 {
-    WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), length);
+    wide.pop_back();
+    return L"\\\\?\\" + wide;
+}
+
+// Through the wide forms, so that it also removes names longer than the ANSI forms' path limit.
+void RemoveTree(const std::wstring& folder)
+{
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &entry);
     if (find != INVALID_HANDLE_VALUE) {
         do {
-            std::string name = entry.cFileName;
-            if (name == "." || name == "..")
+            std::wstring name = entry.cFileName;
+            if (name == L"." || name == L"..")
                 continue;
-            std::string path = folder + "\\" + name;
-            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            std::wstring path = folder + L"\\" + name;
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
             if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 RemoveTree(path);
             else
-                DeleteFileA(path.c_str());
-        } while (FindNextFileA(find, &entry));
+                DeleteFileW(path.c_str());
+        } while (FindNextFileW(find, &entry));
         FindClose(find);
     }
-    RemoveDirectoryA(folder.c_str());
+    RemoveDirectoryW(folder.c_str());
 }
 
 }  // namespace
@@ -53,20 +63,23 @@ TempFolder::~TempFolder()
     GetCurrentDirectoryA(MAX_PATH, current);
     if (_strnicmp(current, path_.c_str(), path_.size()) == 0)
         SetCurrentDirectoryA(path_.substr(0, path_.rfind('\\')).c_str());
-    RemoveTree(path_);
+    RemoveTree(LongWidePath(path_));
 }
 
 std::string TempFolder::AddFile(const std::string& name, const std::string& contents, DWORD attributes) const
 {
     std::string path = *this / name;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Through the wide form with the long-path prefix, so that names longer than the ANSI forms'
+    // path limit can be made too.
+    std::wstring wide = LongWidePath(path);
+    HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw std::runtime_error("cannot create " + path);
     DWORD written = 0;
     WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
     CloseHandle(file);
     if (attributes != FILE_ATTRIBUTE_NORMAL)
-        SetFileAttributesA(path.c_str(), attributes);
+        SetFileAttributesW(wide.c_str(), attributes);
     return path;
 }
 

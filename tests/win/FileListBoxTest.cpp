@@ -1,0 +1,295 @@
+// The file list on folders made for each test: what it lists and in which order, how its folder
+// changes, the full path it gives, when it raises its click event, its search by typing, and when the
+// pointer turns to the hourglass.
+#include <algorithm>
+#include <vector>
+
+#include "MainWindow.h"
+#include "lists/FileListBox.h"
+#include "platform/Paths.h"
+#include "vcl/Screen.h"
+
+using namespace testing_support;
+
+namespace {
+
+class FileList : public MainWindowTest {
+protected:
+    void Open()
+    {
+        OpenWindow(folder_.Path());
+        list_ = form_->FileListBox1;
+        list_->OnClick = [this](TComponent*) { clicks_.push_back(list_->FileName()); };
+        list_->Clock = [this] { return now_; };
+    }
+
+    std::vector<std::string> Items() const
+    {
+        std::vector<std::string> items;
+        for (int i = 0; i < list_->Count(); ++i)
+            items.push_back(list_->Item(i));
+        return items;
+    }
+
+    void Char(char c, std::uint32_t at)
+    {
+        now_ = at;
+        SendMessageA(list_->Handle(), WM_CHAR, static_cast<unsigned char>(c), 0);
+    }
+
+    void ClickItem(int index)
+    {
+        LPARAM at = MAKELPARAM(20, index * TFileListBox::kItemHeight + 5);
+        SendMessageA(list_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageA(list_->Handle(), WM_LBUTTONUP, 0, at);
+        PumpMessages();
+    }
+
+    TempFolder folder_;
+    TFileListBox* list_ = nullptr;
+    std::vector<std::string> clicks_;  // the full path seen by each click event
+    std::uint32_t now_ = 1000;
+};
+
+TEST_F(FileList, ListsPlainFilesSortedWithoutRegardToCase)
+{
+    const std::string longName = std::string(251, 'n') + ".txt";  // 255 characters
+    for (const std::string& name :
+         {std::string("beta.txt"), std::string("Alfa.TXT"), std::string("gamma"), std::string("con spazi .txt"),
+          std::string("a.b.c"), std::string("\xE8 accentato.txt"), std::string("_sottolineato"), longName,
+          std::string("Zeta"), std::string("sola lettura.txt")})
+        folder_.AddFile(name);
+    SetFileAttributesA((folder_ / "sola lettura.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+    folder_.AddFile("nascosto.txt", "", FILE_ATTRIBUTE_HIDDEN);
+    folder_.AddFile("sistema.txt", "", FILE_ATTRIBUTE_SYSTEM);
+    folder_.AddFolder("cartella");
+    Open();
+
+    std::vector<std::string> items = Items();
+    ASSERT_EQ(items.size(), 10u);
+    // Each name as the file system gives it, in its own case.
+    for (const char* name : {"beta.txt", "Alfa.TXT", "Zeta", "\xE8 accentato.txt", "sola lettura.txt"})
+        EXPECT_NE(std::find(items.begin(), items.end(), name), items.end()) << name;
+    EXPECT_NE(std::find(items.begin(), items.end(), longName), items.end());
+    // In the order of the platform's case-insensitive comparison.
+    for (size_t i = 1; i < items.size(); ++i)
+        EXPECT_LE(CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, items[i - 1].c_str(), -1, items[i].c_str(), -1),
+                  CSTR_EQUAL)
+            << items[i - 1] << " before " << items[i];
+    EXPECT_EQ(items.front(), "_sottolineato");
+    EXPECT_EQ(items.back(), "Zeta");
+    EXPECT_EQ(list_->ItemIndex(), -1);
+    EXPECT_TRUE(clicks_.empty());
+}
+
+TEST_F(FileList, FolderOfHiddenAndSystemFilesOnlyIsEmpty)
+{
+    folder_.AddFile("nascosto", "", FILE_ATTRIBUTE_HIDDEN);
+    folder_.AddFile("sistema", "", FILE_ATTRIBUTE_SYSTEM);
+    folder_.AddFile("entrambi", "", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    folder_.AddFolder("sotto");
+    Open();
+    EXPECT_EQ(list_->Count(), 0);
+}
+
+TEST_F(FileList, FullPathJoinsFolderAndName)
+{
+    folder_.AddFile("a.txt");
+    Open();
+    EXPECT_EQ(list_->Directory(), folder_.Path());
+    EXPECT_EQ(list_->FileName(), "");
+    list_->SetItemIndex(0);
+    EXPECT_EQ(list_->FileName(), folder_.Path() + "\\a.txt");
+
+    // At a root the folder already ends in its backslash.
+    const std::string rootFile = "C:\\zefirolo-radice.txt";
+    HANDLE file = CreateFileA(rootFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+    list_->SetDirectory("C:\\");
+    EXPECT_EQ(list_->Directory(), "C:\\");
+    int index = static_cast<int>(SendMessageA(list_->Handle(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                              reinterpret_cast<LPARAM>("zefirolo-radice.txt")));
+    ASSERT_GE(index, 0);
+    list_->SetItemIndex(index);
+    EXPECT_EQ(list_->FileName(), rootFile);
+    list_->SetDirectory(folder_.Path());
+    DeleteFileA(rootFile.c_str());
+}
+
+TEST_F(FileList, SetFolderReadsOnlyARealChange)
+{
+    folder_.AddFile("primo.txt");
+    std::string other = folder_.AddFolder("Altra");
+    Open();
+    ASSERT_EQ(list_->Count(), 1);
+    list_->SetItemIndex(0);
+    folder_.AddFile("secondo.txt");  // the list is not refreshed by itself
+
+    // The same folder in another case: nothing happens.
+    std::string upper = folder_.Path();
+    CharUpperA(upper.data());
+    list_->SetDirectory(upper);
+    EXPECT_EQ(list_->Count(), 1);
+    EXPECT_EQ(list_->ItemIndex(), 0);
+
+    // Another folder is read, and becomes the process's current folder.
+    list_->SetDirectory(other);
+    EXPECT_EQ(list_->Directory(), other);
+    EXPECT_EQ(list_->Count(), 0);
+    EXPECT_EQ(CurrentDirectory(), other);
+
+    // A relative folder is taken from the list's folder.
+    list_->SetDirectory("..");
+    EXPECT_EQ(list_->Directory(), folder_.Path());
+    EXPECT_EQ(list_->Count(), 2);
+    EXPECT_TRUE(clicks_.empty());
+}
+
+TEST_F(FileList, FolderThatCannotBeEnteredLeavesTheListWhereItWasButReadsItAgain)
+{
+    folder_.AddFile("primo.txt");
+    Open();
+    list_->SetItemIndex(0);
+    folder_.AddFile("secondo.txt");
+    list_->SetDirectory(folder_ / "non esiste");
+    EXPECT_EQ(list_->Directory(), folder_.Path());
+    EXPECT_EQ(CurrentDirectory(), folder_.Path());
+    EXPECT_EQ(list_->Count(), 2);
+    EXPECT_EQ(list_->ItemIndex(), -1);
+}
+
+TEST_F(FileList, VanishedFolderGivesAnEmptyListWithoutAMessage)
+{
+    std::string doomed = folder_.AddFolder("effimera");
+    TempFolder elsewhere;
+    Open();
+    list_->SetDirectory(doomed);
+    SetCurrentDirectoryA(elsewhere.Path().c_str());
+    ASSERT_TRUE(RemoveDirectoryA(doomed.c_str()));
+    // The old folder is gone: the new one is taken as it is, and read.
+    list_->SetDirectory(folder_.Path());
+    EXPECT_EQ(list_->Directory(), folder_.Path());
+    EXPECT_EQ(list_->Count(), 0);
+}
+
+TEST_F(FileList, ClickEventComesForEveryUserSelectionAlsoOfTheSelectedItem)
+{
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        folder_.AddFile(name);
+    Open();
+    ClickItem(1);
+    ClickItem(1);
+    SendMessageA(list_->Handle(), WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageA(list_->Handle(), WM_KEYDOWN, VK_HOME, 0);
+    const std::vector<std::string> expected{folder_ / "b.txt", folder_ / "b.txt", folder_ / "c.txt",
+                                            folder_ / "a.txt"};
+    EXPECT_EQ(clicks_, expected);
+}
+
+TEST_F(FileList, TypingSelectsTheFirstItemWithThePrefix)
+{
+    for (const char* name : {"alfa.txt", "Bella.txt", "beta.txt", "bravo.txt", "delta.txt"})
+        folder_.AddFile(name);
+    Open();
+    struct Step {
+        char key;
+        std::uint32_t at;
+        const char* selected;  // nullptr: no click event
+    };
+    const Step steps[] = {
+        {'b', 1000, "Bella.txt"},  // without regard to case
+        {'E', 1499, "Bella.txt"},  // 499 ms later: the prefix grows to "bE"
+        {'t', 1998, "beta.txt"},
+        {'x', 2100, nullptr},      // "betx" matches nothing: nothing changes
+        {'\b', 2200, "beta.txt"},  // back to "bet"
+        {'d', 2700, "delta.txt"},  // 500 ms after the last key: a new prefix
+        {'\b', 2800, "alfa.txt"},  // an empty prefix selects the first item
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(1, step.key) + " at " + std::to_string(step.at));
+        clicks_.clear();
+        Char(step.key, step.at);
+        if (step.selected) {
+            ASSERT_EQ(clicks_.size(), 1u);
+            EXPECT_EQ(clicks_[0], folder_ / step.selected);
+            EXPECT_EQ(list_->Item(list_->ItemIndex()), step.selected);
+        } else {
+            EXPECT_TRUE(clicks_.empty());
+        }
+    }
+}
+
+TEST_F(FileList, TypedCharactersAreConsumedButEnterAndEscapePassOn)
+{
+    folder_.AddFile("alfa.txt");
+    Open();
+    // Characters the search used do not reach the form; Enter and Escape do, and nothing happens.
+    for (char key : {'a', '\r', '\x1b'}) {
+        MSG message{list_->Handle(), WM_CHAR, static_cast<WPARAM>(key), 0, 0, {}};
+        application_->ProcessMessage(message);
+    }
+    PumpMessages();
+    EXPECT_EQ(list_->ItemIndex(), 0);
+    EXPECT_TRUE(IsWindowVisible(form_->Handle()));
+    EXPECT_EQ(clicks_.size(), 1u);
+}
+
+TEST_F(FileList, BackspaceInAnEmptyListRaisesTheClickWithAnEmptyPath)
+{
+    Open();
+    Char('\b', 5000);
+    ASSERT_EQ(clicks_.size(), 1u);
+    EXPECT_EQ(clicks_[0], "");
+}
+
+// Where each name, read in the folder's own order, lands in a list kept sorted by the platform's
+// comparison: the slow way, one insertion at a time, after the names that compare equal.
+bool ReferenceSaysHourglass(const std::string& folder)
+{
+    std::vector<std::string> sorted;
+    WIN32_FIND_DATAA entry;
+    HANDLE find = FindFirstFileA((folder + "\\*.*").c_str(), &entry);
+    bool landed = false;
+    do {
+        if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
+            continue;
+        auto at = std::upper_bound(sorted.begin(), sorted.end(), std::string(entry.cFileName),
+                                   [](const std::string& a, const std::string& b) {
+                                       return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1,
+                                                             b.c_str(), -1) == CSTR_LESS_THAN;
+                                   });
+        landed = landed || at - sorted.begin() == 100;
+        sorted.insert(at, entry.cFileName);
+    } while (FindNextFileA(find, &entry));
+    FindClose(find);
+    return landed;
+}
+
+class Hourglass : public FileList, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Hourglass, ShowsExactlyWhenANameLandsAtPosition100)
+{
+    // Names in several orders of their own, so that the folder's reading order mixes them.
+    for (int i = 0; i < GetParam(); ++i)
+        folder_.AddFile((i % 3 ? "n" : "M") + std::to_string((i * 7919) % 1000));
+    std::vector<HCURSOR> changes;
+    Screen().OnCursorChange = [&](HCURSOR cursor) { changes.push_back(cursor); };
+    Open();
+    Screen().OnCursorChange = nullptr;
+
+    bool expected = ReferenceSaysHourglass(folder_.Path());
+    if (expected) {
+        ASSERT_EQ(changes.size(), 2u);
+        EXPECT_EQ(changes[0], LoadCursorA(nullptr, IDC_WAIT));
+        EXPECT_EQ(changes[1], nullptr);  // the pointer from before comes back
+    } else {
+        EXPECT_TRUE(changes.empty());
+    }
+    EXPECT_EQ(Screen().Cursor(), nullptr);
+    EXPECT_EQ(list_->Count(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderSizes, Hourglass, ::testing::Values(100, 101, 102, 150, 400));
+
+}  // namespace
