@@ -47,4 +47,12 @@ if [ ! -f "$WINEPREFIX/.zefirolo-ready" ]; then
   touch "$WINEPREFIX/.zefirolo-ready"
 fi
 
+# The virtual desktop's own process is started here too, away from our output: started by the first
+# program, it would outlive it holding that program's output pipe, and whatever reads the pipe waits.
+"$wine" explorer.exe /desktop=Default,1024x768 </dev/null >/dev/null 2>&1 &
+for _ in $(seq 50); do
+  xdotool search --name 'Wine desktop' >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
 "$@"

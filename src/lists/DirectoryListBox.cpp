@@ -1,23 +1,167 @@
 #include "lists/DirectoryListBox.h"
 
+#include "lists/FileListBox.h"
+#include "lists/VolumeInfo.h"
+#include "platform/Handles.h"
 #include "platform/Paths.h"
 
 TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds,
                                      const FontSpec& font)
     : TWinControl(owner, parent)
 {
+    // Owner-drawn for the pictures and indents, but the texts stay in the list, where screen readers
+    // and automation read them.
     CreateHandle({"LISTBOX", true},
-                 WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE,
-                 bounds);
+                 WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                     LBS_NOINTEGRALHEIGHT,
+                 WS_EX_CLIENTEDGE, bounds);
     SetFont(font);
     SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, kItemHeight);
     directory_ = CurrentDirectory();
     BuildItems();
 }
 
+void TDirectoryListBox::SetDirectory(const std::string& folder)
+{
+    if (SetCurrentDirectoryA(folder.c_str()))
+        directory_ = CurrentDirectory();
+    else
+        SetCurrentDirectoryA(directory_.c_str());  // nothing is reported: the list stays where it was
+    BuildItems();
+    if (FileList)
+        FileList->SetDirectory(directory_);
+}
+
+void TDirectoryListBox::SetDrive(char letter)
+{
+    // The letter and a colon name the system's current folder on that drive.
+    SetDirectory(std::string{letter, ':'});
+}
+
 void TDirectoryListBox::BuildItems()
 {
-    SendMessageA(Handle(), LB_RESETCONTENT, 0, 0);
-    LRESULT index = SendMessageA(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(directory_.c_str()));
-    SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    FolderPath path = SplitFolderPath(directory_);
+    items_ = BuildFolderItems(directory_, ReadSubfolders(directory_), ShowsLowerCase(VolumeFlags(path.root)));
+
+    HWND list = Handle();
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    int current = -1;
+    for (const FolderItem& item : items_) {
+        LRESULT index = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text.c_str()));
+        if (item.picture == FolderPicture::Current)
+            current = static_cast<int>(index);
+    }
+    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(current), 0);
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+void TDirectoryListBox::OpenSelected()
+{
+    int index = ItemIndex();
+    if (index < 0 || static_cast<size_t>(index) >= items_.size())
+        return;
+    const FolderItem& item = items_[static_cast<size_t>(index)];
+    if (item.picture == FolderPicture::Current)
+        return;
+    SetDirectory(std::string(item.path));  // a copy: the build replaces the items
+}
+
+int TDirectoryListBox::Count() const
+{
+    return static_cast<int>(SendMessageA(Handle(), LB_GETCOUNT, 0, 0));
+}
+
+int TDirectoryListBox::ItemIndex() const
+{
+    return static_cast<int>(SendMessageA(Handle(), LB_GETCURSEL, 0, 0));
+}
+
+std::string TDirectoryListBox::Item(int index) const
+{
+    LRESULT length = SendMessageA(Handle(), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length == LB_ERR)
+        return {};
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    length = SendMessageA(Handle(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(length == LB_ERR ? 0 : static_cast<size_t>(length));
+    return text;
+}
+
+LRESULT TDirectoryListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_GETDLGCODE: {
+        // Enter belongs to the list, not to the window's dialog keys.
+        LRESULT code = TWinControl::WndProc(message, wParam, lParam);
+        const MSG* key = reinterpret_cast<const MSG*>(lParam);
+        if (key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+            code |= DLGC_WANTMESSAGE;
+        return code;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_RETURN) {
+            OpenSelected();
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return TWinControl::WndProc(message, wParam, lParam);
+}
+
+std::optional<LRESULT> TDirectoryListBox::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == LBN_DBLCLK) {
+        OpenSelected();
+        return 0;
+    }
+    if (message == WM_DRAWITEM) {
+        DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
+    return std::nullopt;
+}
+
+const TGlyph& TDirectoryListBox::Picture(FolderPicture picture) const
+{
+    switch (picture) {
+    case FolderPicture::Open:
+        return open_;
+    case FolderPicture::Current:
+        return current_;
+    default:
+        return closed_;
+    }
+}
+
+void TDirectoryListBox::DrawItem(const DRAWITEMSTRUCT& item)
+{
+    HDC dc = item.hDC;
+    RECT rect = item.rcItem;
+    bool selected = item.itemState & ODS_SELECTED;
+    if (item.itemAction == ODA_FOCUS) {
+        DrawFocusRect(dc, &rect);
+        return;
+    }
+    FillRect(dc, &rect, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (item.itemID < items_.size()) {
+        const FolderItem& folder = items_[item.itemID];
+        const TGlyph& picture = Picture(folder.picture);
+        int left = rect.left + folder.indent;
+        picture.Draw(dc, left, rect.top + (rect.bottom - rect.top - picture.Height()) / 2);
+
+        std::string text = Item(static_cast<int>(item.itemID));
+        RECT textRect = rect;
+        textRect.left = left + (picture ? picture.Width() : kAssumedPictureWidth) + kTextAfterPicture;
+        ScopedSelectObject font(dc, Font().Handle());
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    if (item.itemState & ODS_FOCUS)
+        DrawFocusRect(dc, &rect);
 }

@@ -1,26 +1,55 @@
-// The folder list: the path down to the current folder and its subfolders; opening one moves the
-// linked file list there.
+// The folder list: the path down to the current folder and its subfolders. A double click or Enter
+// opens the selected item, which moves the linked file list there.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "lists/FolderItems.h"
 #include "vcl/Control.h"
+#include "vcl/Glyph.h"
 
 class TFileListBox;
 
 class TDirectoryListBox : public TWinControl {
 public:
     static constexpr int kItemHeight = 16;
+    static constexpr int kTextAfterPicture = 4;
+    static constexpr int kAssumedPictureWidth = 16;  // for an item whose picture is missing
 
     TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontSpec& font);
 
     // The file list that follows this folder list; borrowed.
     TFileListBox* FileList = nullptr;
 
+    // The current folder: a full path, with a trailing backslash only at a drive root.
     const std::string& Directory() const { return directory_; }
+    // Opens `folder`: it becomes the process's current folder and this list's, the items are built
+    // again and the file list follows. A folder that cannot be entered leaves the list where it was.
+    void SetDirectory(const std::string& folder);
+    // Opens the system's current folder on the drive `letter`, in the same way.
+    void SetDrive(char letter);
+
+    // The items shown, in order; the current folder's item is selected after every build.
+    const std::vector<FolderItem>& Items() const { return items_; }
+    int Count() const;
+    int ItemIndex() const;
+    std::string Item(int index) const;
+
+    std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void BuildItems();
+    void OpenSelected();
+    void DrawItem(const DRAWITEMSTRUCT& item);
+    const TGlyph& Picture(FolderPicture picture) const;
 
     std::string directory_;
+    std::vector<FolderItem> items_;
+    TGlyph open_{"OPENFOLDER", 1};
+    TGlyph current_{"CURRENTFOLDER", 1};
+    TGlyph closed_{"CLOSEDFOLDER", 1};
 };

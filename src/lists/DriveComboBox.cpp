@@ -1,21 +1,125 @@
 #include "lists/DriveComboBox.h"
 
-#include <cctype>
-
+#include "lists/DirectoryListBox.h"
+#include "platform/Handles.h"
 #include "platform/Paths.h"
 
-TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontSpec& font)
+TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontSpec& font,
+                               const DriveSource& drives)
     : TWinControl(owner, parent)
 {
+    // A combo box's window height includes its open list: the list's border and room for its items.
     RECT dropped = bounds;
-    dropped.bottom += 8 * 16;
-    CreateHandle({"COMBOBOX", true}, WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, dropped);
+    dropped.bottom += kVisibleItems * kItemHeight + 2;
+    CreateHandle({"COMBOBOX", true},
+                 WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
+                     CBS_HASSTRINGS,
+                 0, dropped);
     SetFont(font);
-    std::string folder = CurrentDirectory();
-    if (folder.size() >= 2 && folder[1] == ':') {
-        drive_ = static_cast<char>(std::tolower(static_cast<unsigned char>(folder[0])));
-        std::string text{drive_, ':'};
-        SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-        SendMessageA(Handle(), CB_SETCURSEL, 0, 0);
+    SendMessageA(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), kItemHeight);  // the closed field
+    SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, kItemHeight);                        // the list's items
+
+    drive_ = DriveLetterOf(CurrentDirectory());
+    int current = -1;
+    for (DriveEntry& drive : drives()) {
+        if (!IsListedDriveType(drive.type))
+            continue;
+        std::string text = DriveItemText(drive);
+        LRESULT index = SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        if (drive.letter == drive_)
+            current = static_cast<int>(index);
+        drives_.push_back(std::move(drive));
     }
+    SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(current), 0);
+}
+
+int TDriveComboBox::Count() const
+{
+    return static_cast<int>(SendMessageA(Handle(), CB_GETCOUNT, 0, 0));
+}
+
+int TDriveComboBox::ItemIndex() const
+{
+    return static_cast<int>(SendMessageA(Handle(), CB_GETCURSEL, 0, 0));
+}
+
+std::string TDriveComboBox::Item(int index) const
+{
+    LRESULT length = SendMessageA(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length == CB_ERR)
+        return {};
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    length = SendMessageA(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(length == CB_ERR ? 0 : static_cast<size_t>(length));
+    return text;
+}
+
+void TDriveComboBox::Change()
+{
+    int index = ItemIndex();
+    if (index < 0 || static_cast<size_t>(index) >= drives_.size())
+        return;
+    char letter = drives_[static_cast<size_t>(index)].letter;
+    if (letter == drive_)
+        return;
+    // The selector shows the drive chosen even when the folder list cannot enter it.
+    drive_ = letter;
+    if (DirList)
+        DirList->SetDrive(letter);
+}
+
+std::optional<LRESULT> TDriveComboBox::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == CBN_SELCHANGE) {
+        Change();
+        return 0;
+    }
+    if (message == WM_DRAWITEM) {
+        DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
+    return std::nullopt;
+}
+
+const TGlyph& TDriveComboBox::Picture(UINT type) const
+{
+    switch (type) {
+    case DRIVE_REMOVABLE:
+        return floppy_;
+    case DRIVE_REMOTE:
+        return network_;
+    case DRIVE_CDROM:
+        return cdrom_;
+    case DRIVE_RAMDISK:
+        return ram_;
+    default:
+        return hard_;
+    }
+}
+
+void TDriveComboBox::DrawItem(const DRAWITEMSTRUCT& item)
+{
+    HDC dc = item.hDC;
+    RECT rect = item.rcItem;
+    bool selected = item.itemState & ODS_SELECTED;
+    if (item.itemAction == ODA_FOCUS) {
+        DrawFocusRect(dc, &rect);
+        return;
+    }
+    FillRect(dc, &rect, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (item.itemID < drives_.size()) {
+        const TGlyph& picture = Picture(drives_[item.itemID].type);
+        picture.Draw(dc, rect.left + kPictureLeft, rect.top + (rect.bottom - rect.top - picture.Height()) / 2);
+
+        std::string text = Item(static_cast<int>(item.itemID));
+        RECT textRect = rect;
+        textRect.left += picture.Width() + kTextAfterPicture;
+        ScopedSelectObject font(dc, Font().Handle());
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    if (item.itemState & ODS_FOCUS)
+        DrawFocusRect(dc, &rect);
 }

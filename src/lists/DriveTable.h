@@ -1,0 +1,36 @@
+// What the drive selector knows of each drive. The platform is asked in one place (ReadDriveTable);
+// everything the selector shows is made from the table, so a table made by hand shows the same way.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct DriveEntry {
+    char letter = 'a';          // lower case
+    UINT type = DRIVE_UNKNOWN;  // as GetDriveTypeA gives it
+    // Empty when the volume has none, when the drive is not ready, and for drives not asked
+    // (removable ones; network ones whose remote name was found).
+    std::string volumeLabel;
+    // Network drives: the connection's remote name; nullopt when that query failed.
+    std::optional<std::string> remoteName;
+};
+
+using DriveTable = std::vector<DriveEntry>;
+
+// Every drive of the logical-drive mask, a to z, with its type and what the selector shows of it.
+DriveTable ReadDriveTable();
+
+// Removable, fixed, network, CD-ROM and RAM-disk drives are listed; drives of other types are not.
+bool IsListedDriveType(UINT type);
+
+// The selector's text for a listed drive, all in lower case: "a:", "c: [label]", "n: \\server\share".
+std::string DriveItemText(const DriveEntry& drive);
+
+// The name of the bitmap resource shown for a listed drive type; nullptr for other types.
+const char* DrivePictureName(UINT type);
+
+// The lower-case drive letter of a full path; 0 for a path without one (a network path).
+char DriveLetterOf(const std::string& folder);

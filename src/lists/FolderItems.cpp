@@ -1,0 +1,114 @@
+#include "lists/FolderItems.h"
+
+#include <algorithm>
+
+#include "lists/LowerCase.h"
+#include "platform/Handles.h"
+#include "platform/Paths.h"
+
+namespace {
+
+constexpr int kIndentStep = 4;
+constexpr int kFirstIndent = 2;
+
+std::vector<std::string> SplitNames(const std::string& rest)
+{
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start < rest.size()) {
+        std::size_t end = rest.find('\\', start);
+        if (end == std::string::npos)
+            end = rest.size();
+        if (end > start)
+            names.push_back(rest.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+}  // namespace
+
+FolderPath SplitFolderPath(const std::string& folder)
+{
+    std::size_t rootLength = 0;
+    if (folder.size() >= 2 && folder[1] == ':') {
+        rootLength = folder.size() > 2 && folder[2] == '\\' ? 3 : 2;
+    } else if (folder.rfind("\\\\", 0) == 0) {
+        // Two backslashes, the server, a backslash, the share.
+        std::size_t share = folder.find('\\', 2);
+        std::size_t end = share == std::string::npos ? std::string::npos : folder.find('\\', share + 1);
+        rootLength = end == std::string::npos ? folder.size() : end + 1;
+    } else {
+        return {folder, {}};  // not a full path: shown as one item
+    }
+    FolderPath path{folder.substr(0, rootLength), SplitNames(folder.substr(rootLength))};
+    if (path.root.back() != '\\')
+        path.root += '\\';
+    return path;
+}
+
+int PathItemIndent(int level)
+{
+    return kIndentStep * level + kFirstIndent;
+}
+
+int SubfolderIndent(const std::string& folder)
+{
+    int backslashes = static_cast<int>(std::count(folder.begin(), folder.end(), '\\'));
+    return kIndentStep * (backslashes + 1) + kFirstIndent;
+}
+
+bool ShowsLowerCase(std::optional<DWORD> volumeFlags)
+{
+    return volumeFlags && !(*volumeFlags & (FS_CASE_IS_PRESERVED | FS_CASE_SENSITIVE));
+}
+
+std::vector<FolderItem> BuildFolderItems(const std::string& folder, const std::vector<std::string>& subfolders,
+                                         bool lowerCase)
+{
+    auto shown = [lowerCase](const std::string& text) { return lowerCase ? AnsiLowerCase(text) : text; };
+    FolderPath path = SplitFolderPath(folder);
+    std::vector<FolderItem> items;
+    items.reserve(path.names.size() + 1 + subfolders.size());
+
+    items.push_back({shown(path.root), path.root, FolderPicture::Open, PathItemIndent(0)});
+    std::string reached = path.root;
+    for (const std::string& name : path.names) {
+        reached = JoinPath(reached, name);
+        items.push_back({shown(name), reached, FolderPicture::Open, PathItemIndent(static_cast<int>(items.size()))});
+    }
+    items.back().picture = FolderPicture::Current;
+
+    const int subfolderIndent = SubfolderIndent(folder);
+    for (const std::string& name : subfolders)
+        items.push_back({shown(name), JoinPath(folder, name), FolderPicture::Closed, subfolderIndent});
+    return items;
+}
+
+void SortFolderNames(std::vector<std::string>& names)
+{
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()),
+                              b.c_str(), static_cast<int>(b.size())) == CSTR_LESS_THAN;
+    });
+}
+
+std::vector<std::string> ReadSubfolders(const std::string& folder)
+{
+    constexpr DWORD kLeftOut = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    UniqueFind find(FindFirstFileExA(JoinPath(folder, "*.*").c_str(), FindExInfoBasic, &entry,
+                                     FindExSearchLimitToDirectories, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+    if (!find)
+        return names;
+    do {
+        const std::string name = entry.cFileName;
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || (entry.dwFileAttributes & kLeftOut) ||
+            name == "." || name == "..")
+            continue;
+        names.push_back(name);
+    } while (FindNextFileA(find.get(), &entry));
+    SortFolderNames(names);
+    return names;
+}

@@ -1,0 +1,49 @@
+// The folder list's items for one folder: the root, the folders on the path down to the folder, the
+// folder itself and its subfolders, each with its text, its picture, its indent and the folder it opens.
+// Kept apart from the list window so that the rules can be checked on their own.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class FolderPicture { Open, Current, Closed };
+
+struct FolderItem {
+    std::string text;  // as shown
+    std::string path;  // the folder that opening the item goes to, in its own case
+    FolderPicture picture = FolderPicture::Closed;
+    int indent = 0;  // pixels from the item's left edge to its picture
+
+    bool operator==(const FolderItem&) const = default;
+};
+
+// A full path taken apart: its root ("C:\", or "\\server\share\" for a network path) and the names
+// of the folders below it.
+struct FolderPath {
+    std::string root;
+    std::vector<std::string> names;
+};
+FolderPath SplitFolderPath(const std::string& folder);
+
+// The k-th item of the path, counting the root as 0.
+int PathItemIndent(int level);
+// Every subfolder of `folder`: one step further in than the number of backslashes in it.
+int SubfolderIndent(const std::string& folder);
+
+// Texts are lower-cased unless the volume preserves case or is case-sensitive. Flags that cannot be
+// read leave the names as the file system gives them: showing them changed would be a guess.
+bool ShowsLowerCase(std::optional<DWORD> volumeFlags);
+
+// The items for `folder` (a full path) and its subfolders, given in the order they are shown.
+std::vector<FolderItem> BuildFolderItems(const std::string& folder, const std::vector<std::string>& subfolders,
+                                         bool lowerCase);
+
+// Sorts folder names without regard to case, in the user's locale; equal names keep their order.
+void SortFolderNames(std::vector<std::string>& names);
+
+// The names of the subfolders of `folder` other than "." and "..", leaving out hidden and system
+// folders, sorted; empty when the folder cannot be read.
+std::vector<std::string> ReadSubfolders(const std::string& folder);

@@ -1,0 +1,14 @@
+// What a volume tells about itself, asked with the system's critical-error messages off, so that a
+// drive without a medium answers with a failure instead of a message box.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+// The label of the volume at `root` (such as "c:\"); empty when it has none or cannot be asked.
+std::string VolumeLabel(const std::string& root);
+
+// The file system flags (FS_CASE_IS_PRESERVED...) of the volume at `root`; nullopt when they cannot be read.
+std::optional<DWORD> VolumeFlags(const std::string& root);
