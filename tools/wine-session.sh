@@ -12,6 +12,12 @@ wine=/usr/lib/wine/wine64
 server=/usr/lib/wine/wineserver64
 [ -x "$server" ] || server=$(command -v wineserver)
 
+# One session at a time per prefix: sessions share its wineserver and its desktop, and each stops the
+# server when it ends.
+mkdir -p "$(dirname "$WINEPREFIX")"
+exec {lock}>"$WINEPREFIX.lock"
+flock "$lock"
+
 xvfb_pid=
 cleanup() {
   "$server" -k >/dev/null 2>&1 || true
@@ -39,6 +45,9 @@ if [ ! -f "$WINEPREFIX/.zefirolo-ready" ]; then
   # keyboard focus works without a window manager.
   "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >/dev/null 2>&1
   "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f </dev/null >/dev/null 2>&1
+  # A crashing test ends at once instead of waiting in Wine's debugger.
+  "$wine" reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f \
+    </dev/null >/dev/null 2>&1 || true
   # The prefix does not find the fonts of Debian's fonts-wine by itself (the title-bar buttons then
   # show as letters): they are copied in.
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"

@@ -43,13 +43,15 @@ std::uint32_t ReadU32(const std::uint8_t* p)
 
 bool IsEncodableIconSize(std::int64_t width, std::int64_t height)
 {
-    constexpr std::int64_t maxSigned = std::numeric_limits<std::int32_t>::max();
-    if (width <= 0 || height <= 0 || width > maxSigned || height > maxSigned / 2)
+    // The image size bounds the height to 2^29 rows, so the doubled height always fits its signed field.
+    if (width <= 0 || height <= 0 || width > std::numeric_limits<std::int32_t>::max() ||
+        height > std::numeric_limits<std::int32_t>::max())
         return false;
     const std::uint64_t bits = ColourBitsSize(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)) +
                                MaskBitsSize(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
     if (kImageHeadersSize + bits > std::numeric_limits<std::uint32_t>::max())
         return false;
+    // Only a 32-bit machine can fall short here.
     return kIcoBitsOffset + bits <= std::vector<std::uint8_t>().max_size();
 }
 

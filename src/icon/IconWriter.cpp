@@ -63,7 +63,9 @@ std::vector<std::uint8_t> WriteIconFile(HICON icon)
         // A memory DC keeps its default palette: the colours are read as plain RGB.
         const UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
 
-        auto colourFormat = DibFormat<16>(width, height, 8);
+        // The table given is the one the file holds; the platform maps the pixels to its own default
+        // 16-colour palette, the same colours in the same order.
+        auto colourFormat = DibFormat<16>(width, height, 4);
         for (std::size_t i = 0; i < kStandardPalette.size(); ++i)
             colourFormat.colours[i] = {kStandardPalette[i].blue, kStandardPalette[i].green, kStandardPalette[i].red, 0};
         ReadBits(dc.get(), colour.get(), colourFormat, colourBits);

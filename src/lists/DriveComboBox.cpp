@@ -8,16 +8,16 @@ TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, const REC
                                const DriveSource& drives)
     : TWinControl(owner, parent)
 {
-    // A combo box's window height includes its open list: the list's border and room for its items.
-    RECT dropped = bounds;
-    dropped.bottom += kVisibleItems * kItemHeight + 2;
     CreateHandle({"COMBOBOX", true},
                  WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
                      CBS_HASSTRINGS,
-                 0, dropped);
+                 0, bounds);
     SetFont(font);
     SendMessageA(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), kItemHeight);  // the closed field
     SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, kItemHeight);                        // the list's items
+    // A combo box's window height beyond its closed field is the room of its open list: set once the
+    // field has its final height, for the list's border and its items.
+    SetBounds(bounds.left, bounds.top, bounds.right - bounds.left, Height() + kVisibleItems * kItemHeight + 2);
 
     drive_ = DriveLetterOf(CurrentDirectory());
     int current = -1;
@@ -60,8 +60,6 @@ void TDriveComboBox::Change()
     if (index < 0 || static_cast<size_t>(index) >= drives_.size())
         return;
     char letter = drives_[static_cast<size_t>(index)].letter;
-    if (letter == drive_)
-        return;
     // The selector shows the drive chosen even when the folder list cannot enter it.
     drive_ = letter;
     if (DirList)
@@ -113,7 +111,7 @@ void TDriveComboBox::DrawItem(const DRAWITEMSTRUCT& item)
 
         std::string text = Item(static_cast<int>(item.itemID));
         RECT textRect = rect;
-        textRect.left += picture.Width() + kTextAfterPicture;
+        textRect.left += picture.Width() + 4;
         ScopedSelectObject font(dc, Font().Handle());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));

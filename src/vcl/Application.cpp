@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "resources/resource.h"
 #include "vcl/Form.h"
+#include "vcl/HintController.h"
 #include "vcl/HintWindow.h"
 
 TApplication* Application = nullptr;
@@ -35,12 +36,14 @@ TApplication::TApplication()
     SetWindowLongPtrA(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     Application = this;
     // Made before any form, so that it is the first of the application's components.
-    Create<THintWindow>();
+    hints_ = std::make_unique<HintController>(*this, *Create<THintWindow>());
 }
 
 TApplication::~TApplication()
 {
-    // The forms and the hint window go before the window that owns them.
+    // The hint machinery borrows the hint window; the forms and the hint window go before the window
+    // that owns them.
+    hints_.reset();
     DestroyComponents();
     mainForm_ = nullptr;
     DestroyWindow(handle_);
@@ -98,6 +101,7 @@ bool TApplication::ProcessMessage(MSG& message)
         terminated_ = true;
         return true;
     }
+    hints_->Observe(message);
     if (HandleDialogKeys(message))
         return true;
     TranslateMessage(&message);

@@ -6,11 +6,13 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "vcl/Component.h"
 
+class HintController;
 class TForm;
 class THintWindow;
 struct THintInfo;
@@ -56,6 +58,8 @@ public:
     int HintHidePause = 2500;
     // Called before every hint is shown; may change its text, whether it shows and its record.
     std::function<void(std::string& hintText, bool& canShow, THintInfo& hintInfo)> OnShowHint;
+    // When hints show and hide; it sees every message of the loop.
+    HintController& Hints() { return *hints_; }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
@@ -65,6 +69,7 @@ private:
     HWND handle_ = nullptr;
     HICON icon_ = nullptr;  // borrowed: a shared resource icon, never destroyed
     TForm* mainForm_ = nullptr;  // borrowed: owned among the components
+    std::unique_ptr<HintController> hints_;
     bool terminated_ = false;
 };
 

@@ -1,7 +1,5 @@
 #include "vcl/Control.h"
 
-#include <commctrl.h>
-
 #include "platform/Errors.h"
 #include "vcl/Application.h"
 #include "vcl/Screen.h"
@@ -68,8 +66,13 @@ void TWinControl::Attach(HWND window)
 {
     handle_ = window;
     SetPropA(window, kControlProperty, this);
-    if (stock_)
-        SetWindowSubclass(window, StockClassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    if (stock_) {
+        // Subclassed through the ANSI window procedure: under Wine, comctl32's SetWindowSubclass makes
+        // every message to a list box pass through a wide procedure and back, which made adding
+        // 10,000 names twenty times slower.
+        originalProc_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StockClassProc)));
+    }
 }
 
 LRESULT CALLBACK TWinControl::OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -82,10 +85,10 @@ LRESULT CALLBACK TWinControl::OwnClassProc(HWND window, UINT message, WPARAM wPa
     return control ? control->Dispatch(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TWinControl::StockClassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                             DWORD_PTR data)
+LRESULT CALLBACK TWinControl::StockClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return reinterpret_cast<TWinControl*>(data)->Dispatch(message, wParam, lParam);
+    TWinControl* control = FromHandle(window);
+    return control ? control->Dispatch(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
 }
 
 LRESULT TWinControl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
@@ -101,7 +104,7 @@ LRESULT TWinControl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == WM_NCDESTROY) {
         if (stock_)
-            RemoveWindowSubclass(window, StockClassProc, 0);
+            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc_));
         RemovePropA(window, kControlProperty);
         handle_ = nullptr;
     }
@@ -150,7 +153,7 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return stock_ ? DefSubclassProc(handle_, message, wParam, lParam)
+    return stock_ ? CallWindowProcA(originalProc_, handle_, message, wParam, lParam)
                   : DefWindowProcA(handle_, message, wParam, lParam);
 }
 

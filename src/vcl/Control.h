@@ -37,8 +37,9 @@ public:
     bool Focused() const { return GetFocus() == handle_; }
     void SetFocus() { ::SetFocus(handle_); }
 
-    // Notifications the parent receives about this control (WM_COMMAND, WM_DRAWITEM, WM_CTLCOLOR...;
-    // WM_MEASUREITEM comes before a standard control is subclassed, so item heights are set after): the parent passes them here; nullopt lets the parent's default handling run.
+    // Notifications the parent receives about this control (WM_COMMAND, WM_DRAWITEM, WM_CTLCOLOR...):
+    // the parent passes them here; nullopt lets the parent's default handling run. WM_MEASUREITEM
+    // comes before a standard control is subclassed, so item heights are set after creation.
     virtual std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
@@ -59,13 +60,14 @@ protected:
 
 private:
     static LRESULT CALLBACK OwnClassProc(HWND, UINT, WPARAM, LPARAM);
-    static LRESULT CALLBACK StockClassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK StockClassProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void Attach(HWND window);
 
     TWinControl* parent_;
     HWND handle_ = nullptr;
     bool stock_ = false;
+    WNDPROC originalProc_ = nullptr;  // a standard control's own procedure
     bool fontSet_ = false;
     TFont font_;
 };

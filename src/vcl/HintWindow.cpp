@@ -3,21 +3,45 @@
 #include "vcl/Application.h"
 
 namespace {
-constexpr int kTextMargin = 2;   // text inset from the top-left corner
-constexpr int kExtraSize = 6;    // window larger than the text, in each direction
+
 constexpr UINT kTextFormat = DT_LEFT | DT_NOPREFIX | DT_WORDBREAK;
+
+// Not disabled: a disabled window swallows the clicks that should pass through it.
+constexpr DWORD kStyle = WS_POPUP;
+constexpr DWORD kExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+
+RECT DesktopRect()
+{
+    int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+// Moves `rect` into `bounds`; where it is larger, its top-left corner stays inside.
+void KeepInside(RECT& rect, const RECT& bounds)
+{
+    if (rect.right > bounds.right)
+        OffsetRect(&rect, bounds.right - rect.right, 0);
+    if (rect.left < bounds.left)
+        OffsetRect(&rect, bounds.left - rect.left, 0);
+    if (rect.bottom > bounds.bottom)
+        OffsetRect(&rect, 0, bounds.bottom - rect.bottom);
+    if (rect.top < bounds.top)
+        OffsetRect(&rect, 0, bounds.top - rect.top);
+}
+
 }  // namespace
 
 THintWindow::THintWindow(TComponent* owner) : TWinControl(owner, nullptr)
 {
-    CreateHandle({"THintWindow", false, nullptr, nullptr, CS_SAVEBITS}, WS_POPUP | WS_DISABLED,
-                 WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT, {0, 0, 0, 0},
+    CreateHandle({"THintWindow", false, nullptr, nullptr, CS_SAVEBITS}, kStyle, kExStyle, {0, 0, 0, 0},
                  Application ? Application->Handle() : nullptr);
+    // The system's tooltip font and colour until the show-hint event says otherwise.
     NONCLIENTMETRICSA metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    canvasFont_.Assign({metrics.lfStatusFont.lfFaceName, metrics.lfStatusFont.lfHeight, false,
-                        metrics.lfStatusFont.lfCharSet});
+    canvasFont_.Assign({metrics.lfStatusFont.lfFaceName, metrics.lfStatusFont.lfHeight,
+                        metrics.lfStatusFont.lfWeight >= FW_BOLD, metrics.lfStatusFont.lfCharSet});
     Color = GetSysColor(COLOR_INFOBK);
 }
 
@@ -35,24 +59,14 @@ RECT THintWindow::CalcHintRect(int maxWidth, const std::string& text)
 void THintWindow::ActivateHint(RECT rect, const std::string& text)
 {
     SetCaption(text);
-    // Kept inside the desktop.
-    int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    if (rect.right > screenWidth)
-        OffsetRect(&rect, screenWidth - rect.right, 0);
-    if (rect.left < 0)
-        OffsetRect(&rect, -rect.left, 0);
-    if (rect.bottom > screenHeight)
-        OffsetRect(&rect, 0, screenHeight - rect.bottom);
-    if (rect.top < 0)
-        OffsetRect(&rect, 0, -rect.top);
+    KeepInside(rect, DesktopRect());
     SetWindowPos(Handle(), HWND_TOPMOST, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_SHOWWINDOW | SWP_NOACTIVATE);
     InvalidateRect(Handle(), nullptr, TRUE);
     UpdateWindow(Handle());
 }
 
-void THintWindow::ReleaseHandle()
+void THintWindow::HideHint()
 {
     ShowWindow(Handle(), SW_HIDE);
 }
@@ -64,6 +78,7 @@ void THintWindow::Paint(HDC dc)
     UniqueBrush background(CreateSolidBrush(Color));
     FillRect(dc, &rect, background.get());
     DrawEdge(dc, &rect, BDR_RAISEDOUTER, BF_RECT);
+    // The text box is 4 pixels wider than the measured text, so the drawing wraps where the measuring did.
     RECT textRect = rect;
     textRect.left += kTextMargin;
     textRect.top += kTextMargin;
@@ -90,6 +105,10 @@ LRESULT THintWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         return HTTRANSPARENT;  // clicks pass through to what lies below
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
+    case WM_TIMER:
+        if (OnTimer)
+            OnTimer(static_cast<UINT_PTR>(wParam));
+        return 0;
     default:
         return TWinControl::WndProc(message, wParam, lParam);
     }

@@ -3,42 +3,48 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "vcl/Control.h"
-
-class THintWindow;
 
 // One showing of a hint, as the application's show-hint event sees it.
 struct THintInfo {
     TWinControl* HintControl = nullptr;  // borrowed
     const char* HintWindowClass = "THintWindow";
-    POINT HintPos{};
-    int HintMaxWidth = 0;
+    POINT HintPos{};          // screen coordinates of the window's top-left corner
+    int HintMaxWidth = 0;     // the text wraps at this width
     COLORREF HintColor = 0;
-    RECT CursorRect{};
-    POINT CursorPos{};
+    RECT CursorRect{};        // in the control's client coordinates
+    POINT CursorPos{};        // in the control's client coordinates
     int ReshowTimeout = 0;
-    int HideTimeout = 0;
+    int HideTimeout = 0;      // milliseconds; 0: stays until cancelled
     std::string HintStr;
     void* HintData = nullptr;
 };
 
-// The hint window: a topmost popup that never takes the focus and lets clicks through; its text is
-// its window text, drawn in the font of its canvas.
+// The hint window: a topmost popup of its own class that never takes the focus and lets clicks
+// through to what lies below; its text is its window text, drawn in the font of its canvas.
 class THintWindow : public TWinControl {
 public:
+    static constexpr int kTextMargin = 2;  // text inset from the top-left corner
+    static constexpr int kExtraSize = 6;   // window larger than the text, in each direction
+
     explicit THintWindow(TComponent* owner);
 
     // The font the next showing is measured and drawn with.
     TFont& CanvasFont() { return canvasFont_; }
     COLORREF Color = 0;
 
-    // The rectangle, in screen coordinates, that `text` needs at `maxWidth` when shown at (0, 0).
+    // The window rectangle that `text` needs when wrapped at `maxWidth`, placed at (0, 0).
     RECT CalcHintRect(int maxWidth, const std::string& text);
+    // Shows `text` at `rect` (screen coordinates), moved as little as needed to lie inside the desktop.
     void ActivateHint(RECT rect, const std::string& text);
-    void ReleaseHandle();  // hides the hint
+    void HideHint();
     bool Showing() const { return IsWindowVisible(Handle()) != FALSE; }
+
+    // Told of each WM_TIMER the window receives; the hint timers live on this window.
+    std::function<void(UINT_PTR id)> OnTimer;
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -15,6 +15,16 @@ POINT TImage::IconPlace()
     return {(client.right - icon.Width()) / 2, (client.bottom - icon.Height()) / 2};
 }
 
+void TImage::Paint(HDC dc)
+{
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    // Transparent: the panel's face colour shows where the icon's mask is set.
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    POINT place = IconPlace();
+    picture_.Icon().Draw(dc, place.x, place.y);
+}
+
 LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -23,15 +33,13 @@ LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(Handle(), &paint);
-        RECT client{};
-        GetClientRect(Handle(), &client);
-        // Transparent: the panel's face colour shows where the icon's mask is set.
-        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-        POINT place = IconPlace();
-        picture_.Icon().Draw(dc, place.x, place.y);
+        Paint(dc);
         EndPaint(Handle(), &paint);
         return 0;
     }
+    case WM_PRINTCLIENT:  // drawn into a DC of the caller's, for whoever captures the image
+        Paint(reinterpret_cast<HDC>(wParam));
+        return 0;
     default:
         return TWinControl::WndProc(message, wParam, lParam);
     }

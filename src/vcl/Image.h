@@ -27,5 +27,7 @@ protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void Paint(HDC dc);
+
     TPicture picture_;
 };

@@ -179,6 +179,9 @@ TEST(IcoEncoder, AcceptsOnlySizesThatTheFileCanHold)
         {int32Max, 1, true},
         {int32Max + 1, 1, false},
         {1, int32Max, false},
+        // Sizes that would pass if cut to 32 bits.
+        {1, (std::int64_t{1} << 32) + 1, false},
+        {(std::int64_t{1} << 32) + 16, 16, false},
     };
     for (const SizeLimitCase& c : cases)
         EXPECT_EQ(IsEncodableIconSize(c.width, c.height), c.encodable) << c.width << " x " << c.height;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -208,6 +209,13 @@ IconPixels ReadIcon(HICON icon)
     return pixels;
 }
 
+std::string Describe(std::uint32_t colour, bool transparent)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%08x %s", static_cast<unsigned>(colour), transparent ? "transparent" : "opaque");
+    return text;
+}
+
 // Compares what an icon shows with the picture reduced to 16 colours; describes the first differences.
 testing::AssertionResult ShowsPicture(const IconPixels& shown, const Picture& expected)
 {
@@ -224,10 +232,9 @@ testing::AssertionResult ShowsPicture(const IconPixels& shown, const Picture& ex
             if (shown.rgb[i] == rgb && shown.transparent[i] == expected.transparent[i])
                 continue;
             if (++count <= 5)
-                differences << std::hex << "\n  (" << std::dec << x << ", " << y << "): colour " << std::hex
-                            << shown.rgb[i] << (shown.transparent[i] ? " transparent" : " opaque") << ", expected "
-                            << rgb << (expected.transparent[i] ? " transparent" : " opaque") << " (from "
-                            << expected.argb[i] << ")";
+                differences << "\n  (" << x << ", " << y << "): " << Describe(shown.rgb[i], shown.transparent[i])
+                            << ", expected " << Describe(rgb, expected.transparent[i]) << " made from "
+                            << Describe(expected.argb[i], expected.transparent[i]);
         }
     if (count == 0)
         return testing::AssertionSuccess();
@@ -432,7 +439,9 @@ TEST_F(UnwritableHandles, WritesAndFailedWritesLeaveNoGdiObjectBehind)
         const GdiTableNearlyFull table(headroom);
         ASSERT_EQ(GdiTableNearlyFull::FreePlaces(), headroom);
         for (int round = 0; round < 100; ++round) {
-            ASSERT_TRUE(WriteIconFile(icon.get()) == reference) << "round " << round;
+            Bytes file;
+            ASSERT_NO_THROW(file = WriteIconFile(icon.get())) << "round " << round;
+            ASSERT_TRUE(file == reference) << "round " << round;
             for (const auto& [what, handle] : Handles())
                 ASSERT_THROW(WriteIconFile(handle), EInvalidGraphic) << what << ", round " << round;
         }

@@ -1,0 +1,8 @@
+// The benchmark's parts; each adds its rows to the table.
+#pragma once
+
+#include "Timing.h"
+
+class TForm1;
+
+void BenchFileList(BenchTable& table, TForm1& form);

@@ -1,0 +1,40 @@
+// The hint machinery's sense of time: two one-shot timers, the pause before a hint shows and the time
+// it stays. An interface, so that the program's tests can move time by hand.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+class THintWindow;
+
+enum class HintTimer { Show = 1, Hide = 2 };
+
+class HintTimers {
+public:
+    virtual ~HintTimers() = default;
+    // Starts `timer`, or starts it again, to fire once `milliseconds` from now.
+    virtual void Start(HintTimer timer, int milliseconds) = 0;
+    virtual void Stop(HintTimer timer) = 0;
+
+    // Told when a started timer fires; set by the hint machinery.
+    std::function<void(HintTimer)> OnFire;
+};
+
+// The program's timers: window timers of the hint window, so that they fire inside whatever message
+// loop runs (a modal dialog's too), within the window's error boundary.
+class WindowHintTimers : public HintTimers {
+public:
+    explicit WindowHintTimers(THintWindow& host);
+    ~WindowHintTimers() override;
+    WindowHintTimers(const WindowHintTimers&) = delete;
+    WindowHintTimers& operator=(const WindowHintTimers&) = delete;
+
+    void Start(HintTimer timer, int milliseconds) override;
+    void Stop(HintTimer timer) override;
+
+private:
+    void Fired(UINT_PTR id);
+
+    THintWindow& host_;  // borrowed: owned by the application, outlives the timers
+};

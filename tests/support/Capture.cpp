@@ -1,0 +1,120 @@
+#include "Capture.h"
+
+#include <gtest/gtest.h>
+
+#include "Fixtures.h"
+#include "lists/FileListBox.h"
+#include "platform/Handles.h"
+#include "vcl/Image.h"
+
+namespace testing_support {
+
+void SelectFile(TForm1& form, const std::string& name)
+{
+    HWND list = form.FileListBox1->Handle();
+    LRESULT index = SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                 reinterpret_cast<LPARAM>(name.c_str()));
+    ASSERT_NE(index, LB_ERR) << name << " is not listed";
+    // A click on the item: the list selects it and reports the selection.
+    SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+    LRESULT top = SendMessageA(list, LB_GETTOPINDEX, 0, 0);
+    LPARAM at = MAKELPARAM(20, (index - top) * TFileListBox::kItemHeight + 5);
+    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(list, WM_LBUTTONUP, 0, at);
+    ASSERT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), index);
+}
+
+std::vector<COLORREF> PaintedImage(TForm1& form)
+{
+    constexpr int kSize = 78;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kSize;
+    info.bmiHeader.biHeight = -kSize;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    {
+        ScopedSelectObject selected(dc.get(), bitmap.get());
+        SendMessageA(form.Image1->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+        GdiFlush();
+    }
+    auto* pixels = static_cast<const DWORD*>(bits);
+    return std::vector<COLORREF>(pixels, pixels + kSize * kSize);
+}
+
+RECT DrawnArea(const std::vector<COLORREF>& pixels, int width, int height)
+{
+    COLORREF face = GetSysColor(COLOR_BTNFACE);
+    COLORREF faceRgb = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+    RECT area{width, height, 0, 0};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((pixels[static_cast<size_t>(y * width + x)] & 0xFFFFFF) != faceRgb) {
+                area.left = std::min<LONG>(area.left, x);
+                area.top = std::min<LONG>(area.top, y);
+                area.right = std::max<LONG>(area.right, x + 1);
+                area.bottom = std::max<LONG>(area.bottom, y + 1);
+            }
+    return area;
+}
+
+HICON MakeTestIcon(int width, int height, COLORREF colour)
+{
+    ScopedWindowDc screen(nullptr);
+    UniqueBitmap image(CreateCompatibleBitmap(screen.get(), width, height));
+    UniqueBitmap mask(CreateBitmap(width, height, 1, 1, nullptr));
+    {
+        UniqueMemoryDc dc(CreateCompatibleDC(screen.get()));
+        ScopedSelectObject selected(dc.get(), image.get());
+        RECT all{0, 0, width, height};
+        FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        UniqueBrush brush(CreateSolidBrush(colour));
+        RECT inner{1, 1, width - 1, height - 1};
+        FillRect(dc.get(), &inner, brush.get());
+    }
+    {
+        UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+        ScopedSelectObject selected(dc.get(), mask.get());
+        RECT all{0, 0, width, height};
+        FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));  // transparent
+        RECT inner{1, 1, width - 1, height - 1};
+        FillRect(dc.get(), &inner, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    }
+    ICONINFO info{TRUE, 0, 0, mask.get(), image.get()};
+    return CreateIconIndirect(&info);
+}
+
+FileHolder::FileHolder(const std::string& path)
+{
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string holder = self;
+    holder = holder.substr(0, holder.find_last_of('\\') + 1) + "file_holder.exe";
+    std::string command = "\"" + holder + "\" \"" + path + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(holder.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process_))
+        throw std::runtime_error("cannot start " + holder);
+    // Held once nobody else may open it for reading.
+    bool held = PumpUntil([&] {
+        UniqueFile probe(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, 0, nullptr));
+        return !probe && GetLastError() == ERROR_SHARING_VIOLATION;
+    });
+    if (!held)
+        throw std::runtime_error("the holder did not take " + path);
+}
+
+FileHolder::~FileHolder()
+{
+    TerminateProcess(process_.hProcess, 0);
+    WaitForSingleObject(process_.hProcess, 5000);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+}  // namespace testing_support

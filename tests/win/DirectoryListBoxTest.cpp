@@ -1,0 +1,455 @@
+// The folder list: its items for a folder (the rules on their own, then the real list on folders made
+// for the test), how it draws them, which user actions open an item, and how the file list follows.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Fixtures.h"
+#include "MainWindow.h"
+#include "OwnerDrawnItems.h"
+#include "lists/DirectoryListBox.h"
+#include "lists/FileListBox.h"
+#include "lists/FolderItems.h"
+#include "platform/Paths.h"
+
+static void PrintTo(const FolderItem& item, std::ostream* out)
+{
+    const char* pictures[] = {"Open", "Current", "Closed"};
+    *out << "{\"" << item.text << "\", \"" << item.path << "\", " << pictures[static_cast<int>(item.picture)] << ", "
+         << item.indent << "}";
+}
+
+namespace {
+
+using testing_support::MainWindowTest;
+using testing_support::TempFolder;
+
+// ---- The rules ----
+
+struct ItemsCase {
+    const char* name;
+    std::string folder;
+    std::vector<std::string> subfolders;
+    bool lowerCase;
+    std::vector<FolderItem> items;
+};
+
+constexpr FolderPicture kOpen = FolderPicture::Open;
+constexpr FolderPicture kCurrent = FolderPicture::Current;
+constexpr FolderPicture kClosed = FolderPicture::Closed;
+
+const ItemsCase kItemsCases[] = {
+    {"BelowARoot", "C:\\A\\B", {"x", "Y"}, false,
+     {{"C:\\", "C:\\", kOpen, 2},
+      {"A", "C:\\A", kOpen, 6},
+      {"B", "C:\\A\\B", kCurrent, 10},
+      {"x", "C:\\A\\B\\x", kClosed, 14},
+      {"Y", "C:\\A\\B\\Y", kClosed, 14}}},
+    {"AtARoot", "C:\\", {"Dati", "Foto"}, false,
+     {{"C:\\", "C:\\", kCurrent, 2}, {"Dati", "C:\\Dati", kClosed, 10}, {"Foto", "C:\\Foto", kClosed, 10}}},
+    {"WithoutSubfolders", "C:\\Solo", {}, false, {{"C:\\", "C:\\", kOpen, 2}, {"Solo", "C:\\Solo", kCurrent, 6}}},
+    {"LowerCaseShowsButOpensInItsOwnCase", "D:\\Lavoro\\Foto", {"Estate"}, true,
+     {{"d:\\", "D:\\", kOpen, 2},
+      {"lavoro", "D:\\Lavoro", kOpen, 6},
+      {"foto", "D:\\Lavoro\\Foto", kCurrent, 10},
+      {"estate", "D:\\Lavoro\\Foto\\Estate", kClosed, 14}}},
+    {"NetworkPath", "\\\\server\\share\\Doc", {"a"}, false,
+     {{"\\\\server\\share\\", "\\\\server\\share\\", kOpen, 2},
+      {"Doc", "\\\\server\\share\\Doc", kCurrent, 6},
+      {"a", "\\\\server\\share\\Doc\\a", kClosed, 22}}},
+    {"NetworkShareRoot", "\\\\server\\share\\", {"a"}, false,
+     {{"\\\\server\\share\\", "\\\\server\\share\\", kCurrent, 2}, {"a", "\\\\server\\share\\a", kClosed, 22}}},
+};
+
+class FolderItems : public ::testing::TestWithParam<ItemsCase> {};
+
+TEST_P(FolderItems, FollowThePathThenTheSubfolders)
+{
+    const ItemsCase& c = GetParam();
+    EXPECT_EQ(BuildFolderItems(c.folder, c.subfolders, c.lowerCase), c.items);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, FolderItems, ::testing::ValuesIn(kItemsCases),
+                         [](const ::testing::TestParamInfo<ItemsCase>& c) { return std::string(c.param.name); });
+
+TEST(FolderItemCase, LowerCaseOnlyWhereTheVolumeNeitherPreservesCaseNorIsCaseSensitive)
+{
+    struct Row {
+        std::optional<DWORD> flags;
+        bool lowerCase;
+    };
+    const Row rows[] = {
+        {0, true},
+        {FS_CASE_IS_PRESERVED, false},
+        {FS_CASE_SENSITIVE, false},
+        {FS_CASE_IS_PRESERVED | FS_UNICODE_STORED_ON_DISK, false},  // what Wine's drives report
+        {FS_UNICODE_STORED_ON_DISK, true},
+        {std::nullopt, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.flags ? std::to_string(*row.flags) : "unreadable");
+        EXPECT_EQ(ShowsLowerCase(row.flags), row.lowerCase);
+    }
+}
+
+TEST(FolderNameOrder, IgnoresCaseFollowsTheLocaleAndKeepsEqualNamesInTheirOrder)
+{
+    // "\xC8rba" is "Èrba" in the ANSI code page: a byte order would put it after "Zeta".
+    std::vector<std::string> names = {"beta", "Zeta", "Alfa", "\xC8rba", "alfa", "delta", "ALFA"};
+    SortFolderNames(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"Alfa", "alfa", "ALFA", "beta", "delta", "\xC8rba", "Zeta"}));
+}
+
+// ---- The real list in the main window ----
+
+// The fixture's tree: Alfa\Beta is the folder the window opens in.
+class FolderList : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        alfa_ = tree_.AddFolder("Alfa");
+        beta_ = tree_.AddFolder("Alfa\\Beta");
+        tree_.AddFile("Alfa\\sopra.txt");
+        tree_.AddFile("Alfa\\Beta\\leggimi.txt");
+        for (const char* name : {"gamma", "Delta", "epsilon"})
+            tree_.AddFolder(std::string("Alfa\\Beta\\") + name);
+        tree_.AddFile("Alfa\\Beta\\gamma\\dentro.txt");
+        tree_.AddFile("Alfa\\Beta\\zeta");  // a file, not a folder
+        hidden_ = tree_.AddFolder("Alfa\\Beta\\Nascosta", FILE_ATTRIBUTE_HIDDEN);
+        system_ = tree_.AddFolder("Alfa\\Beta\\Sistema", FILE_ATTRIBUTE_SYSTEM);
+        OpenWindow(beta_);
+    }
+
+    TDirectoryListBox& List() { return *form_->DirectoryListBox1; }
+    TFileListBox& Files() { return *form_->FileListBox1; }
+
+    std::vector<std::string> Texts()
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < List().Count(); ++i)
+            texts.push_back(List().Item(i));
+        return texts;
+    }
+    std::vector<std::string> FileNames()
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < Files().Count(); ++i)
+            names.push_back(Files().Item(i));
+        return names;
+    }
+    int IndexOf(const std::string& text)
+    {
+        auto texts = Texts();
+        auto found = std::find(texts.begin(), texts.end(), text);
+        return found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
+    }
+
+    // The items the fixture's folders call for, by their own names: the root and the folders of the path.
+    std::vector<std::string> PathTexts(const std::string& folder)
+    {
+        std::vector<std::string> parts = {folder.substr(0, 3)};
+        for (std::size_t start = 3; start < folder.size();) {
+            std::size_t end = folder.find('\\', start);
+            if (end == std::string::npos)
+                end = folder.size();
+            parts.push_back(folder.substr(start, end - start));
+            start = end + 1;
+        }
+        return parts;
+    }
+
+    HWND ListWindow() { return List().Handle(); }
+    void Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) { SendMessageA(ListWindow(), message, wParam, lParam); }
+    // A key pressed while the list has the focus, through the application's loop as a real key goes.
+    void KeyThroughTheWindow(WPARAM key)
+    {
+        SetFocus(ListWindow());
+        MSG message{ListWindow(), WM_KEYDOWN, key, 0, 0, {}};
+        application_->ProcessMessage(message);
+    }
+    LPARAM PointOfItem(int index)
+    {
+        Send(LB_SETTOPINDEX, static_cast<WPARAM>(index));
+        RECT rect{};
+        Send(LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+        return MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    }
+    void Click(int index)
+    {
+        LPARAM point = PointOfItem(index);
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, point);
+        Send(WM_LBUTTONUP, 0, point);
+    }
+    void DoubleClick(int index)
+    {
+        LPARAM point = PointOfItem(index);
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, point);
+        Send(WM_LBUTTONUP, 0, point);
+        Send(WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+        Send(WM_LBUTTONUP, 0, point);
+    }
+    void Select(int index) { Send(LB_SETCURSEL, static_cast<WPARAM>(index)); }
+
+    // The list, the file list and the process all on `folder`, its item selected.
+    void ExpectAllOn(const std::string& folder)
+    {
+        EXPECT_EQ(List().Directory(), folder);
+        EXPECT_EQ(Files().Directory(), folder);
+        EXPECT_EQ(CurrentDirectory(), folder);
+        ASSERT_GE(List().ItemIndex(), 0);
+        const FolderItem& selected = List().Items()[static_cast<size_t>(List().ItemIndex())];
+        EXPECT_EQ(selected.picture, FolderPicture::Current);
+        EXPECT_EQ(selected.path, folder);
+    }
+
+    TempFolder tree_;
+    std::string alfa_, beta_, hidden_, system_;
+};
+
+TEST_F(FolderList, ShowsThePathTheFolderAndItsVisibleSubfoldersInOrder)
+{
+    ASSERT_TRUE(GetFileAttributesA(hidden_.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    ASSERT_TRUE(GetFileAttributesA(system_.c_str()) & FILE_ATTRIBUTE_SYSTEM);
+
+    std::vector<std::string> expected = PathTexts(beta_);
+    const std::size_t current = expected.size() - 1;
+    for (const char* name : {"Delta", "epsilon", "gamma"})
+        expected.push_back(name);
+    EXPECT_EQ(Texts(), expected);
+    EXPECT_EQ(List().ItemIndex(), static_cast<int>(current));
+    ExpectAllOn(beta_);
+
+    // Pictures and indents: the path steps in by 4 pixels an item, the subfolders one step further
+    // than the folder's backslashes.
+    const auto& items = List().Items();
+    ASSERT_EQ(items.size(), expected.size());
+    const int backslashes = static_cast<int>(std::count(beta_.begin(), beta_.end(), '\\'));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(items[i].text);
+        EXPECT_EQ(items[i].text, expected[i]);
+        if (i < current) {
+            EXPECT_EQ(items[i].picture, FolderPicture::Open);
+            EXPECT_EQ(items[i].indent, 4 * static_cast<int>(i) + 2);
+        } else if (i == current) {
+            EXPECT_EQ(items[i].picture, FolderPicture::Current);
+            EXPECT_EQ(items[i].indent, 4 * static_cast<int>(i) + 2);
+        } else {
+            EXPECT_EQ(items[i].picture, FolderPicture::Closed);
+            EXPECT_EQ(items[i].indent, 4 * (backslashes + 1) + 2);
+            EXPECT_EQ(items[i].path, beta_ + "\\" + items[i].text);
+        }
+    }
+    EXPECT_EQ(items[current - 1].path, alfa_);
+    EXPECT_EQ(items[0].path, beta_.substr(0, 3));
+}
+
+TEST_F(FolderList, KeepsItsTextsWhereScreenReadersReadThem)
+{
+    LONG style = GetWindowLongA(ListWindow(), GWL_STYLE);
+    EXPECT_TRUE(style & LBS_OWNERDRAWFIXED);
+    EXPECT_TRUE(style & LBS_HASSTRINGS);
+    EXPECT_FALSE(style & LBS_SORT);
+    EXPECT_EQ(SendMessageA(ListWindow(), LB_GETITEMHEIGHT, 0, 0), 16);
+    for (int i = 0; i < List().Count(); ++i) {
+        wchar_t text[MAX_PATH] = {};
+        SendMessageW(ListWindow(), LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        char ansi[MAX_PATH] = {};
+        WideCharToMultiByte(CP_ACP, 0, text, -1, ansi, sizeof ansi, nullptr, nullptr);
+        EXPECT_EQ(std::string(ansi), List().Items()[static_cast<size_t>(i)].text);
+    }
+}
+
+TEST_F(FolderList, DrawsEachPictureAtItsIndentAndTheTextFourPixelsAfterIt)
+{
+    const owner_drawn::Pixels open = owner_drawn::LoadPicture("OPENFOLDER");
+    const owner_drawn::Pixels current = owner_drawn::LoadPicture("CURRENTFOLDER");
+    const owner_drawn::Pixels closed = owner_drawn::LoadPicture("CLOSEDFOLDER");
+    ASSERT_EQ(open.width, 16);
+    ASSERT_EQ(open.height, 16);
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    const auto& items = List().Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(items[i].text);
+        const owner_drawn::Pixels& picture = items[i].picture == FolderPicture::Open      ? open
+                                             : items[i].picture == FolderPicture::Current ? current
+                                                                                          : closed;
+        // Wide enough for the deepest indent and a few letters.
+        auto drawn = owner_drawn::DrawItem(ListWindow(), ODT_LISTBOX, static_cast<int>(i), 200, 16);
+        EXPECT_EQ(owner_drawn::PictureMismatches(drawn, picture, items[i].indent, 0, window), 0);
+        const int textStart = items[i].indent + 16 + 4;
+        EXPECT_EQ(owner_drawn::FirstInkColumn(drawn, items[i].indent + 16, window) >= textStart, true);
+        EXPECT_LE(owner_drawn::FirstInkColumn(drawn, items[i].indent + 16, window), textStart + 2);
+    }
+    // Selected: the picture stands on the highlight.
+    const int selected = List().ItemIndex();
+    auto drawn = owner_drawn::DrawItem(ListWindow(), ODT_LISTBOX, selected, 200, 16, ODS_SELECTED);
+    EXPECT_EQ(owner_drawn::PictureMismatches(drawn, current, items[static_cast<size_t>(selected)].indent, 0,
+                                             GetSysColor(COLOR_HIGHLIGHT)),
+              0);
+}
+
+TEST_F(FolderList, AtADriveRootTheRootIsTheCurrentFolderAndTheSubfoldersStandAtTen)
+{
+    application_.reset();
+    OpenWindow("C:\\");
+    const auto& items = List().Items();
+    ASSERT_GE(items.size(), 2u);  // the prefix's drive has its users and windows folders
+    EXPECT_EQ(items[0], (FolderItem{"C:\\", "C:\\", FolderPicture::Current, 2}));
+    EXPECT_EQ(List().ItemIndex(), 0);
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].picture, FolderPicture::Closed);
+        EXPECT_EQ(items[i].indent, 10);
+        EXPECT_EQ(items[i].path, "C:\\" + items[i].text);
+    }
+    auto drawn = owner_drawn::DrawItem(ListWindow(), ODT_LISTBOX, 1, 200, 16);
+    EXPECT_EQ(owner_drawn::PictureMismatches(drawn, owner_drawn::LoadPicture("CLOSEDFOLDER"), 10, 0,
+                                             GetSysColor(COLOR_WINDOW)),
+              0);
+    ExpectAllOn("C:\\");
+}
+
+// ---- Opening ----
+
+struct Way {
+    const char* name;
+    std::function<void(class FolderListOpening&, int index)> act;
+    bool opens;
+};
+
+struct Target {
+    const char* name;
+    // The item's text and the folder it opens, from the fixture.
+    std::function<std::string(FolderListOpening&)> text;
+    std::function<std::string(FolderListOpening&)> folder;
+    const char* fileShown;  // a file the file list shows there; nullptr: not checked
+};
+
+class FolderListOpening : public FolderList, public ::testing::WithParamInterface<std::tuple<Way, Target>> {
+public:
+    using FolderList::Click;
+    using FolderList::DoubleClick;
+    using FolderList::KeyThroughTheWindow;
+    using FolderList::Select;
+    using FolderList::Send;
+    std::string Root() { return beta_.substr(0, 3); }
+    std::string Alfa() { return alfa_; }
+    std::string Gamma() { return beta_ + "\\gamma"; }
+};
+
+const Way kWays[] = {
+    {"DoubleClick", [](FolderListOpening& t, int index) { t.DoubleClick(index); }, true},
+    {"EnterThroughTheWindow",
+     [](FolderListOpening& t, int index) {
+         t.Select(index);
+         t.KeyThroughTheWindow(VK_RETURN);
+     },
+     true},
+    {"EnterSentToTheList",
+     [](FolderListOpening& t, int index) {
+         t.Select(index);
+         t.Send(WM_KEYDOWN, VK_RETURN);
+     },
+     true},
+    {"SingleClick", [](FolderListOpening& t, int index) { t.Click(index); }, false},
+    {"ArrowKey",
+     [](FolderListOpening& t, int index) {
+         // Onto the item from its neighbour.
+         t.Select(index > 0 ? index - 1 : index + 1);
+         t.KeyThroughTheWindow(index > 0 ? VK_DOWN : VK_UP);
+     },
+     false},
+};
+
+const Target kTargets[] = {
+    {"Subfolder", [](FolderListOpening&) { return std::string("gamma"); },
+     [](FolderListOpening& t) { return t.Gamma(); }, "dentro.txt"},
+    {"PathFolder", [](FolderListOpening&) { return std::string("Alfa"); },
+     [](FolderListOpening& t) { return t.Alfa(); }, "sopra.txt"},
+    {"Root", [](FolderListOpening& t) { return t.Root(); }, [](FolderListOpening& t) { return t.Root(); }, nullptr},
+};
+
+TEST_P(FolderListOpening, OpensOnlyByDoubleClickOrEnterAndTheFileListFollowsAtOnce)
+{
+    const auto& [way, target] = GetParam();
+    const int index = IndexOf(target.text(*this));
+    ASSERT_GE(index, 0);
+    const std::vector<std::string> before = Texts();
+
+    way.act(*this, index);
+    // Checked before any further message is handled: everything happens within the user's action.
+    if (way.opens) {
+        ExpectAllOn(target.folder(*this));
+        EXPECT_EQ(Texts().front(), Root());
+        if (target.fileShown) {
+            auto names = FileNames();
+            EXPECT_NE(std::find(names.begin(), names.end(), target.fileShown), names.end());
+        }
+    } else {
+        EXPECT_EQ(List().Directory(), beta_);
+        EXPECT_EQ(Files().Directory(), beta_);
+        EXPECT_EQ(CurrentDirectory(), beta_);
+        EXPECT_EQ(List().ItemIndex(), index);
+        EXPECT_EQ(Texts(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FolderListOpening, ::testing::Combine(::testing::ValuesIn(kWays), ::testing::ValuesIn(kTargets)),
+                         [](const ::testing::TestParamInfo<std::tuple<Way, Target>>& p) {
+                             return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
+                         });
+
+TEST_F(FolderList, OneFolderAfterAnotherTheFileListFollowsEachTime)
+{
+    DoubleClick(IndexOf("gamma"));
+    ExpectAllOn(beta_ + "\\gamma");
+    EXPECT_EQ(FileNames(), std::vector<std::string>{"dentro.txt"});
+    Select(IndexOf("Beta"));
+    Send(WM_KEYDOWN, VK_RETURN);
+    ExpectAllOn(beta_);
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"leggimi.txt", "zeta"}));
+    List().SetDirectory(alfa_);
+    ExpectAllOn(alfa_);
+    EXPECT_EQ(FileNames(), std::vector<std::string>{"sopra.txt"});
+}
+
+TEST_F(FolderList, EnterWithNoItemSelectedDoesNothing)
+{
+    Select(-1);
+    KeyThroughTheWindow(VK_RETURN);
+    Send(WM_KEYDOWN, VK_RETURN);
+    EXPECT_EQ(List().ItemIndex(), -1);  // not built again, which would select the folder's item
+    EXPECT_EQ(List().Directory(), beta_);
+    EXPECT_EQ(Files().Directory(), beta_);
+}
+
+TEST_F(FolderList, OpeningTheCurrentFolderChangesNothing)
+{
+    tree_.AddFolder("Alfa\\Beta\\nuova");
+    tree_.AddFile("Alfa\\Beta\\nuovo.txt");
+    const std::vector<std::string> before = Texts();
+    DoubleClick(IndexOf("Beta"));
+    Send(WM_KEYDOWN, VK_RETURN);
+    // Neither list read its folder again: the new folder and file do not show.
+    EXPECT_EQ(Texts(), before);
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"leggimi.txt", "zeta"}));
+    ExpectAllOn(beta_);
+}
+
+TEST_F(FolderList, AFolderRemovedBeforeItIsOpenedLeavesEverythingOnTheCurrentFolder)
+{
+    const int index = IndexOf("epsilon");
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(RemoveDirectoryA((beta_ + "\\epsilon").c_str()));
+    Select(index);
+    KeyThroughTheWindow(VK_RETURN);
+    // Nothing reported (an error would have stopped in a message box); the list is built again on the same folder.
+    ExpectAllOn(beta_);
+    EXPECT_EQ(IndexOf("epsilon"), -1);
+    EXPECT_NE(IndexOf("gamma"), -1);
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"leggimi.txt", "zeta"}));
+}
+
+}  // namespace

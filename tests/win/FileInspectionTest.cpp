@@ -1,0 +1,171 @@
+// Selecting a file: the shell's display name and type name, the size in bytes and the large icon,
+// on files made for each test, including files that cannot be opened and files that vanished.
+#include "Capture.h"
+#include "MainWindow.h"
+#include "icon/Icon.h"
+#include "lists/FileListBox.h"
+#include "vcl/Image.h"
+#include "vcl/Label.h"
+
+using namespace testing_support;
+
+namespace {
+
+class FileInspection : public MainWindowTest {
+protected:
+    void Open() { OpenWindow(folder_.Path()); }
+    std::string Name() const { return WindowText(form_->lblDisplayName->Handle()); }
+    std::string Type() const { return WindowText(form_->lblTypeName->Handle()); }
+    std::string Size() const { return WindowText(form_->lblSize->Handle()); }
+    TIcon& Icon() const { return form_->Image1->Picture().Icon(); }
+
+    TempFolder folder_;
+};
+
+TEST_F(FileInspection, ShowsNameTypeSizeAndIcon)
+{
+    folder_.AddFile("lettera.txt", std::string(1234, 'x'));
+    folder_.AddFile("vuoto.txt");
+    Open();
+    EXPECT_EQ(Name(), "....");
+    EXPECT_EQ(Size(), "....");
+
+    SelectFile(*form_, "lettera.txt");
+    EXPECT_EQ(Name(), "lettera.txt");
+    EXPECT_EQ(Type(), "Text Document");
+    EXPECT_EQ(Size(), "1234");
+    ASSERT_TRUE(Icon().HasHandle());
+    EXPECT_FALSE(Icon().HasBytes());
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(Icon().Handle(), &info));
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+
+    SelectFile(*form_, "vuoto.txt");
+    EXPECT_EQ(Size(), "0");
+}
+
+TEST_F(FileInspection, FileHeldOpenByAnotherProgramShowsMinusOneAndStillItsNameTypeAndIcon)
+{
+    std::string path = folder_.AddFile("occupato.txt", "dati");
+    Open();
+    FileHolder holder(path);
+    SelectFile(*form_, "occupato.txt");
+    EXPECT_EQ(Size(), "-1");
+    EXPECT_EQ(Name(), "occupato.txt");
+    EXPECT_EQ(Type(), "Text Document");
+    EXPECT_TRUE(Icon().HasHandle());
+}
+
+TEST_F(FileInspection, FileDeletedAfterListingShowsMinusOne)
+{
+    std::string path = folder_.AddFile("effimero.txt", "dati");
+    folder_.AddFile("altro.txt", "dati");
+    Open();
+    SelectFile(*form_, "altro.txt");
+    ASSERT_TRUE(DeleteFileA(path.c_str()));
+    SelectFile(*form_, "effimero.txt");  // still listed: the list is not refreshed by itself
+    EXPECT_EQ(Size(), "-1");
+    EXPECT_EQ(form_->FileListBox1->FileName(), path);
+}
+
+TEST_F(FileInspection, FilesOf2GiBAndMoreShowTheirTrueSize)
+{
+    const std::pair<const char*, LONGLONG> files[] = {
+        {"due.bin", 2147483648LL},     // 2 GiB: a 32-bit signed size would wrap to a negative number
+        {"cinque.bin", 5368709121LL},  // more than 4 GiB: the low 32 bits alone would say 1
+    };
+    for (const auto& [name, size] : files) {
+        std::string path = folder_.AddFile(name);
+        UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        LARGE_INTEGER end;
+        end.QuadPart = size;
+        ASSERT_TRUE(SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN));
+        ASSERT_TRUE(SetEndOfFile(file.get()));  // sparse where the file system allows it
+    }
+    Open();
+    for (const auto& [name, size] : files) {
+        SelectFile(*form_, name);
+        EXPECT_EQ(Size(), std::to_string(size));
+    }
+}
+
+TEST_F(FileInspection, SelectingTheSameFileTwiceQueriesTheShellAgainAndDestroysTheOldIcon)
+{
+    folder_.AddFile("stesso.txt");
+    Open();
+    SelectFile(*form_, "stesso.txt");
+    HICON first = Icon().Handle();
+    SelectFile(*form_, "stesso.txt");
+    HICON second = Icon().Handle();
+    EXPECT_NE(first, second);  // a new handle from a new query
+    ICONINFO info{};
+    EXPECT_FALSE(GetIconInfo(first, &info)) << "the first icon is still alive";
+}
+
+TEST_F(FileInspection, ManySelectionsKeepExactlyOneIconAlive)
+{
+    for (int i = 0; i < 10; ++i)
+        folder_.AddFile("f" + std::to_string(i) + (i % 2 ? ".txt" : ".exe"));
+    Open();
+    std::vector<HICON> seen;
+    for (int round = 0; round < 5; ++round)
+        for (int i = 0; i < 10; ++i) {
+            SelectFile(*form_, "f" + std::to_string(i) + (i % 2 ? ".txt" : ".exe"));
+            seen.push_back(Icon().Handle());
+        }
+    // Only the last one is alive; every earlier one was destroyed when the next came.
+    int alive = 0;
+    for (HICON icon : seen) {
+        ICONINFO info{};
+        if (GetIconInfo(icon, &info)) {
+            ++alive;
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+        }
+    }
+    EXPECT_EQ(alive, 1);
+    EXPECT_EQ(seen.back(), Icon().Handle());
+}
+
+TEST_F(FileInspection, NoSelectionShowsEmptyTextsAndLeavesNoIcon)
+{
+    Open();  // an empty folder
+    SendMessageA(form_->FileListBox1->Handle(), WM_CHAR, '\b', 0);
+    EXPECT_EQ(Name(), "");
+    EXPECT_EQ(Type(), "");
+    EXPECT_EQ(Size(), "-1");
+    EXPECT_FALSE(Icon().HasHandle());
+    EXPECT_FALSE(Icon().HasBytes());
+}
+
+TEST_F(FileInspection, IconIsPlacedCentredAtItsOwnSizeOverTheFaceColour)
+{
+    folder_.AddFile("centro.txt");
+    Open();
+    // The placeholder before any selection: 32 x 32 at (23, 23).
+    RECT placeholder = DrawnArea(PaintedImage(*form_), 78, 78);
+    EXPECT_GE(placeholder.left, 23);
+    EXPECT_GE(placeholder.top, 23);
+    EXPECT_LE(placeholder.right, 55);
+    EXPECT_LE(placeholder.bottom, 55);
+
+    // A captured icon whose only transparent pixels are its border: drawn from (24, 24) to (54, 54).
+    Icon().SetHandle(MakeTestIcon(32, 32, RGB(200, 0, 0)));
+    RECT drawn = DrawnArea(PaintedImage(*form_), 78, 78);
+    EXPECT_EQ(drawn.left, 24);
+    EXPECT_EQ(drawn.top, 24);
+    EXPECT_EQ(drawn.right, 54);
+    EXPECT_EQ(drawn.bottom, 54);
+
+    // A 48 x 48 handle still counts as 32 x 32 for placement and is drawn at its own size from there.
+    Icon().SetHandle(MakeTestIcon(48, 48, RGB(0, 0, 200)));
+    EXPECT_EQ(Icon().Width(), GetSystemMetrics(SM_CXICON));
+    drawn = DrawnArea(PaintedImage(*form_), 78, 78);
+    EXPECT_EQ(drawn.left, 24);
+    EXPECT_EQ(drawn.top, 24);
+    EXPECT_EQ(drawn.right, 23 + 47);
+    EXPECT_EQ(drawn.bottom, 23 + 47);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+// Saving the icon shown, driven on the real window: the Save button, the platform's Save As dialog
+// answered as a user would, and the file that comes out, or the error box.
+#include <deque>
+#include <mutex>
+
+#include "Capture.h"
+#include "DialogWatcher.h"
+#include "MainWindow.h"
+#include "icon/Icon.h"
+#include "lists/FileListBox.h"
+#include "resources/resource.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Image.h"
+#include "vcl/SaveDialog.h"
+
+using namespace testing_support;
+
+namespace {
+
+constexpr int kFileNameCombo = 0x47C;  // the Save As dialog's file name field
+constexpr int kFileNameEdit = 0x480;
+
+HWND FileNameField(HWND dialog)
+{
+    HWND field = GetDlgItem(dialog, kFileNameCombo);
+    return field ? field : GetDlgItem(dialog, kFileNameEdit);
+}
+
+// What the user does in each dialog box that comes up, in order.
+struct Answer {
+    enum Kind { Name, Cancel, Yes, No, Ok } kind;
+    std::string name;  // for Name: typed into the file name field
+};
+
+class IconSaving : public MainWindowTest {
+protected:
+    void SetUp() override { OpenWindow(folder_.Path()); }
+
+    // Presses Save and answers the boxes that come up; returns what each box showed.
+    std::vector<SeenDialog> Save(std::deque<Answer> answers)
+    {
+        std::vector<SeenDialog> seen;
+        std::mutex lock;
+        {
+            DialogWatcher watcher(form_->Handle(), [&](HWND dialog, const SeenDialog& box) {
+                std::lock_guard<std::mutex> guard(lock);
+                SeenDialog record = box;
+                if (HWND field = FileNameField(dialog))
+                    record.text = WindowText(field);  // what the dialog proposes
+                seen.push_back(record);
+                Answer answer = answers.empty() ? Answer{Answer::Cancel, {}} : answers.front();
+                if (!answers.empty())
+                    answers.pop_front();
+                auto press = [dialog](int id) {
+                    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+                };
+                switch (answer.kind) {
+                case Answer::Name:
+                    SetWindowTextA(FileNameField(dialog), answer.name.c_str());
+                    press(IDOK);
+                    break;
+                case Answer::Cancel: press(IDCANCEL); break;
+                case Answer::Yes: press(IDYES); break;
+                case Answer::No: press(IDNO); break;
+                case Answer::Ok: press(IDOK); break;
+                }
+            });
+            SendMessageA(form_->BitBtn1->Handle(), BM_CLICK, 0, 0);
+            PumpMessages();
+            Sleep(200);
+        }
+        return seen;
+    }
+
+    std::vector<unsigned char> PlaceholderResource()
+    {
+        HRSRC resource = FindResourceA(nullptr, MAKEINTRESOURCEA(IDR_PLACEHOLDER), MAKEINTRESOURCEA(10));
+        auto* data = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, resource)));
+        return std::vector<unsigned char>(data, data + SizeofResource(nullptr, resource));
+    }
+
+    bool StrayFilesIn(const std::string& folder)
+    {
+        WIN32_FIND_DATAA entry;
+        HANDLE find = FindFirstFileA((folder + "\\~*").c_str(), &entry);
+        if (find == INVALID_HANDLE_VALUE)
+            return false;
+        FindClose(find);
+        return true;
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(IconSaving, BeforeAnySelectionThePlaceholderBytesAreWrittenUnchanged)
+{
+    auto seen = Save({{Answer::Name, folder_ / "segnaposto.ico"}});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "Icon");  // the first proposal
+    EXPECT_FALSE(seen[0].ownerEnabled);
+    auto written = ReadFileBytes(folder_ / "segnaposto.ico");
+    EXPECT_EQ(written.size(), 766u);
+    EXPECT_EQ(written, PlaceholderResource());
+    // The same bytes as the artwork checked in.
+    const char* source = std::getenv("ZEFIROLO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::string art = std::string("Z:") + source + "/src/resources/art/zefirolo.ico";
+    for (char& c : art)
+        if (c == '/')
+            c = '\\';
+    EXPECT_EQ(written, ReadFileBytes(art));
+}
+
+TEST_F(IconSaving, SameCaptureSavedTwiceGivesIdenticalFilesAndTheDialogProposesThePreviousPath)
+{
+    folder_.AddFile("testo.txt");
+    SelectFile(*form_, "testo.txt");
+    auto first = Save({{Answer::Name, folder_ / "uno.ico"}});
+    EXPECT_TRUE(form_->Image1->Picture().Icon().HasBytes());  // made once, kept with the capture
+    auto second = Save({{Answer::Name, folder_ / "due.ico"}});
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].text, folder_ / "uno.ico");
+
+    auto one = ReadFileBytes(folder_ / "uno.ico");
+    auto two = ReadFileBytes(folder_ / "due.ico");
+    ASSERT_EQ(one.size(), 766u);
+    EXPECT_EQ(one, two);
+    // What Windows' own loader makes of it.
+    HICON loaded = static_cast<HICON>(
+        LoadImageA(nullptr, (folder_ / "uno.ico").c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+    ASSERT_NE(loaded, nullptr);
+    DestroyIcon(loaded);
+}
+
+TEST_F(IconSaving, NameTypedWithoutExtensionGetsIco)
+{
+    Save({{Answer::Name, folder_ / "nuovo"}});
+    EXPECT_EQ(ReadFileBytes(folder_ / "nuovo.ico").size(), 766u);
+    EXPECT_TRUE(ReadFileBytes(folder_ / "nuovo").empty());
+}
+
+TEST_F(IconSaving, CancelWritesNothing)
+{
+    auto seen = Save({{Answer::Cancel, {}}});
+    ASSERT_EQ(seen.size(), 1u);
+    WIN32_FIND_DATAA entry;
+    HANDLE find = FindFirstFileA((folder_ / "*.ico").c_str(), &entry);
+    EXPECT_EQ(find, INVALID_HANDLE_VALUE);
+    if (find != INVALID_HANDLE_VALUE)
+        FindClose(find);
+    EXPECT_EQ(form_->SaveDialog1->FileName, "Icon");
+}
+
+TEST_F(IconSaving, ExistingFileIsReplacedOnlyAfterConfirmation)
+{
+    std::string target = folder_.AddFile("esiste.ico", "vecchio");
+    // Declining the question returns to the dialog; then cancelling leaves the file as it was.
+    auto declined = Save({{Answer::Name, target}, {Answer::No, {}}, {Answer::Cancel, {}}});
+    EXPECT_EQ(declined.size(), 3u);
+    EXPECT_EQ(ReadFileBytes(target), std::vector<unsigned char>({'v', 'e', 'c', 'c', 'h', 'i', 'o'}));
+
+    auto confirmed = Save({{Answer::Name, target}, {Answer::Yes, {}}});
+    EXPECT_EQ(confirmed.size(), 2u);
+    EXPECT_EQ(ReadFileBytes(target).size(), 766u);
+}
+
+TEST_F(IconSaving, MissingFolderShowsTheErrorAndTheProgramGoesOn)
+{
+    std::string target = folder_ / "manca\\nuovo.ico";
+    auto seen = Save({{Answer::Name, target}, {Answer::Ok, {}}});
+    // The dialog itself may warn first about the missing folder; the program's error box comes last
+    // only if the dialog let the name through.
+    ASSERT_FALSE(seen.empty());
+    bool programError = false;
+    for (const SeenDialog& box : seen)
+        if (box.caption == "Zefirolo") {
+            programError = true;
+            EXPECT_EQ(box.text, "Cannot create file " + target + ".");
+        }
+    if (!programError)
+        GTEST_SKIP() << "the Save As dialog refused the missing folder itself";
+    EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
+    EXPECT_FALSE(StrayFilesIn(folder_.Path()));
+}
+
+TEST_F(IconSaving, FailedSaveLeavesTheExistingTargetUntouchedAndNothingBehind)
+{
+    std::string target = folder_.AddFile("protetto.ico", "vecchio", FILE_ATTRIBUTE_READONLY);
+    auto seen = Save({{Answer::Name, target}, {Answer::Yes, {}}, {Answer::Ok, {}}});
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().caption, "Zefirolo");
+    EXPECT_EQ(seen.back().text, "Cannot create file " + target + ".");
+    EXPECT_EQ(ReadFileBytes(target).size(), 7u);
+    EXPECT_FALSE(StrayFilesIn(folder_.Path()));
+}
+
+TEST_F(IconSaving, CaptureWithNeitherHandleNorBytesCannotBeSaved)
+{
+    SendMessageA(form_->FileListBox1->Handle(), WM_CHAR, '\b', 0);  // an empty list: no file, no icon
+    auto seen = Save({{Answer::Name, folder_ / "vuota.ico"}, {Answer::Ok, {}}});
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].caption, "Zefirolo");
+    EXPECT_EQ(seen[1].text, "Icon image is not valid.");
+    EXPECT_TRUE(ReadFileBytes(folder_ / "vuota.ico").empty());
+}
+
+}  // namespace
