@@ -97,7 +97,7 @@ LRESULT TDirectoryListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         LRESULT code = TWinControl::WndProc(message, wParam, lParam);
         const MSG* key = reinterpret_cast<const MSG*>(lParam);
         if (key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
-            code |= 0;
+            code |= DLGC_WANTMESSAGE;
         return code;
     }
     case WM_KEYDOWN:

@@ -60,6 +60,8 @@ void TDriveComboBox::Change()
     if (index < 0 || static_cast<size_t>(index) >= drives_.size())
         return;
     char letter = drives_[static_cast<size_t>(index)].letter;
+    if (letter == drive_)
+        return;
     // The selector shows the drive chosen even when the folder list cannot enter it.
     drive_ = letter;
     if (DirList)
@@ -111,7 +113,7 @@ void TDriveComboBox::DrawItem(const DRAWITEMSTRUCT& item)
 
         std::string text = Item(static_cast<int>(item.itemID));
         RECT textRect = rect;
-        textRect.left += picture.Width() + 4;
+        textRect.left += picture.Width() + kTextAfterPicture;
         ScopedSelectObject font(dc, Font().Handle());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));

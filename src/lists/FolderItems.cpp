@@ -95,7 +95,7 @@ void SortFolderNames(std::vector<std::string>& names)
 
 std::vector<std::string> ReadSubfolders(const std::string& folder)
 {
-    constexpr DWORD kLeftOut = FILE_ATTRIBUTE_SYSTEM;
+    constexpr DWORD kLeftOut = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     std::vector<std::string> names;
     WIN32_FIND_DATAA entry;
     UniqueFind find(FindFirstFileExA(JoinPath(folder, "*.*").c_str(), FindExInfoBasic, &entry,

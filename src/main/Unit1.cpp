@@ -104,11 +104,12 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, kLayout)
 
 void TForm1::FileListBox1Click(TComponent*)
 {
-    // Cleared first, so that a failed query (a vanished file, no selection) shows empty texts and
-    // hands over no handle, instead of whatever the record held.
+    // Cleared first, so that a failed query (a vanished file) shows empty texts and hands over no
+    // handle, instead of whatever the record held. With no file selected there is nothing to ask:
+    // the shell would describe the current folder instead.
     SHFILEINFOA info{};
-    SHGetFileInfoA(FileListBox1->FileName().c_str(), 0, &info, sizeof info,
-                   SHGFI_ICON | SHGFI_DISPLAYNAME | SHGFI_TYPENAME);
+    if (std::string path = FileListBox1->FileName(); !path.empty())
+        SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_DISPLAYNAME | SHGFI_TYPENAME);
 
     UniqueFile file(CreateFileA(FileListBox1->FileName().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -17,6 +17,23 @@ RECT DesktopRect()
     return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
+// The input flags that press again the mouse button that `message` reports pressed; 0: none.
+DWORD PressFlags(UINT message)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        return MOUSEEVENTF_LEFTDOWN;
+    case WM_RBUTTONDOWN:
+        return MOUSEEVENTF_RIGHTDOWN;
+    case WM_MBUTTONDOWN:
+        return MOUSEEVENTF_MIDDLEDOWN;
+    case WM_XBUTTONDOWN:
+        return MOUSEEVENTF_XDOWN;
+    default:
+        return 0;
+    }
+}
+
 // Moves `rect` into `bounds`; where it is larger, its top-left corner stays inside.
 void KeepInside(RECT& rect, const RECT& bounds)
 {
@@ -71,6 +88,20 @@ void THintWindow::HideHint()
     ShowWindow(Handle(), SW_HIDE);
 }
 
+void THintWindow::PassPressBelow(UINT message, WPARAM wParam)
+{
+    // Answering HTTRANSPARENT would pass the press on under Windows, but Wine then delivers it to no
+    // window at all. So the window takes the press, goes, and presses again where it was: the press
+    // reaches what lies below through the system's input, with its activation and capture.
+    HideHint();
+    INPUT press{};
+    press.type = INPUT_MOUSE;
+    press.mi.dwFlags = PressFlags(message);
+    if (message == WM_XBUTTONDOWN)
+        press.mi.mouseData = GET_XBUTTON_WPARAM(wParam);
+    SendInput(1, &press, sizeof press);
+}
+
 void THintWindow::Paint(HDC dc)
 {
     RECT rect{};
@@ -101,10 +132,14 @@ LRESULT THintWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_ERASEBKGND:
         return 1;
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;  // clicks pass through to what lies below
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+        PassPressBelow(message, wParam);
+        return message == WM_XBUTTONDOWN ? TRUE : 0;
     case WM_TIMER:
         if (OnTimer)
             OnTimer(static_cast<UINT_PTR>(wParam));

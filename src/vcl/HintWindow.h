@@ -23,8 +23,8 @@ struct THintInfo {
     void* HintData = nullptr;
 };
 
-// The hint window: a topmost popup of its own class that never takes the focus and lets clicks
-// through to what lies below; its text is its window text, drawn in the font of its canvas.
+// The hint window: a topmost popup of its own class that never takes the focus and passes clicks on
+// to what lies below; its text is its window text, drawn in the font of its canvas.
 class THintWindow : public TWinControl {
 public:
     static constexpr int kTextMargin = 2;  // text inset from the top-left corner
@@ -50,6 +50,7 @@ protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void PassPressBelow(UINT message, WPARAM wParam);
     void Paint(HDC dc);
     TFont canvasFont_;
 };

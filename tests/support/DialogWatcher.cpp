@@ -57,6 +57,13 @@ void DialogWatcher::Watch()
         EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
         if (search.found && search.found != answered) {
             Sleep(100);  // let it finish its initialisation
+            // Only a box that waits for the user: shown, and the active window of its thread (a
+            // dialog that is closing, or one under a question, is neither).
+            GUITHREADINFO active{};
+            active.cbSize = sizeof active;
+            GetGUIThreadInfo(threadId_, &active);
+            if (!IsWindowVisible(search.found) || active.hwndActive != search.found)
+                continue;
             SeenDialog seen;
             seen.caption = WindowText(search.found);
             seen.text = WindowText(GetDlgItem(search.found, 0xFFFF));  // a message box's text

@@ -327,6 +327,15 @@ struct Target {
     const char* fileShown;  // a file the file list shows there; nullptr: not checked
 };
 
+void PrintTo(const Way& way, std::ostream* out)
+{
+    *out << way.name;
+}
+void PrintTo(const Target& target, std::ostream* out)
+{
+    *out << target.name;
+}
+
 class FolderListOpening : public FolderList, public ::testing::WithParamInterface<std::tuple<Way, Target>> {
 public:
     using FolderList::Click;
@@ -396,7 +405,7 @@ TEST_P(FolderListOpening, OpensOnlyByDoubleClickOrEnterAndTheFileListFollowsAtOn
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, FolderListOpening, ::testing::Combine(::testing::ValuesIn(kWays), ::testing::ValuesIn(kTargets)),
+INSTANTIATE_TEST_SUITE_P(UserActions, FolderListOpening, ::testing::Combine(::testing::ValuesIn(kWays), ::testing::ValuesIn(kTargets)),
                          [](const ::testing::TestParamInfo<std::tuple<Way, Target>>& p) {
                              return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
                          });

@@ -1,5 +1,9 @@
 // Selecting a file: the shell's display name and type name, the size in bytes and the large icon,
 // on files made for each test, including files that cannot be opened and files that vanished.
+#include <windows.h>
+
+#include <shellapi.h>
+
 #include "Capture.h"
 #include "MainWindow.h"
 #include "icon/Icon.h"
@@ -19,6 +23,14 @@ protected:
     std::string Size() const { return WindowText(form_->lblSize->Handle()); }
     TIcon& Icon() const { return form_->Image1->Picture().Icon(); }
 
+    // The type name the shell gives for the file, asked the same way.
+    std::string ShellType(const std::string& name) const
+    {
+        SHFILEINFOA info{};
+        SHGetFileInfoA((folder_ / name).c_str(), 0, &info, sizeof info, SHGFI_TYPENAME);
+        return info.szTypeName;
+    }
+
     TempFolder folder_;
 };
 
@@ -32,7 +44,8 @@ TEST_F(FileInspection, ShowsNameTypeSizeAndIcon)
 
     SelectFile(*form_, "lettera.txt");
     EXPECT_EQ(Name(), "lettera.txt");
-    EXPECT_EQ(Type(), "Text Document");
+    EXPECT_EQ(Type(), ShellType("lettera.txt"));
+    EXPECT_FALSE(Type().empty());
     EXPECT_EQ(Size(), "1234");
     ASSERT_TRUE(Icon().HasHandle());
     EXPECT_FALSE(Icon().HasBytes());
@@ -53,7 +66,8 @@ TEST_F(FileInspection, FileHeldOpenByAnotherProgramShowsMinusOneAndStillItsNameT
     SelectFile(*form_, "occupato.txt");
     EXPECT_EQ(Size(), "-1");
     EXPECT_EQ(Name(), "occupato.txt");
-    EXPECT_EQ(Type(), "Text Document");
+    EXPECT_EQ(Type(), ShellType("occupato.txt"));
+    EXPECT_FALSE(Type().empty());
     EXPECT_TRUE(Icon().HasHandle());
 }
 

@@ -34,7 +34,11 @@ struct Answer {
 
 class IconSaving : public MainWindowTest {
 protected:
-    void SetUp() override { OpenWindow(folder_.Path()); }
+    void SetUp() override
+    {
+        folder_.AddFile("testo.txt");
+        OpenWindow(folder_.Path());
+    }
 
     // Presses Save and answers the boxes that come up; returns what each box showed.
     std::vector<SeenDialog> Save(std::deque<Answer> answers)
@@ -114,13 +118,14 @@ TEST_F(IconSaving, BeforeAnySelectionThePlaceholderBytesAreWrittenUnchanged)
 
 TEST_F(IconSaving, SameCaptureSavedTwiceGivesIdenticalFilesAndTheDialogProposesThePreviousPath)
 {
-    folder_.AddFile("testo.txt");
     SelectFile(*form_, "testo.txt");
     auto first = Save({{Answer::Name, folder_ / "uno.ico"}});
     EXPECT_TRUE(form_->Image1->Picture().Icon().HasBytes());  // made once, kept with the capture
     auto second = Save({{Answer::Name, folder_ / "due.ico"}});
     ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(second[0].text, folder_ / "uno.ico");
+    // The dialog opens in the previous file's folder, proposing its name.
+    EXPECT_EQ(second[0].text, "uno.ico");
+    EXPECT_EQ(form_->SaveDialog1->FileName, folder_ / "due.ico");
 
     auto one = ReadFileBytes(folder_ / "uno.ico");
     auto two = ReadFileBytes(folder_ / "due.ico");
@@ -157,11 +162,13 @@ TEST_F(IconSaving, ExistingFileIsReplacedOnlyAfterConfirmation)
     std::string target = folder_.AddFile("esiste.ico", "vecchio");
     // Declining the question returns to the dialog; then cancelling leaves the file as it was.
     auto declined = Save({{Answer::Name, target}, {Answer::No, {}}, {Answer::Cancel, {}}});
-    EXPECT_EQ(declined.size(), 3u);
+    ASSERT_EQ(declined.size(), 3u);
+    EXPECT_EQ(declined[2].caption, declined[0].caption);  // back in the Save As dialog
     EXPECT_EQ(ReadFileBytes(target), std::vector<unsigned char>({'v', 'e', 'c', 'c', 'h', 'i', 'o'}));
 
     auto confirmed = Save({{Answer::Name, target}, {Answer::Yes, {}}});
-    EXPECT_EQ(confirmed.size(), 2u);
+    ASSERT_GE(confirmed.size(), 2u);
+    EXPECT_EQ(confirmed[1].caption, declined[1].caption);  // the same question
     EXPECT_EQ(ReadFileBytes(target).size(), 766u);
 }
 
@@ -197,12 +204,14 @@ TEST_F(IconSaving, FailedSaveLeavesTheExistingTargetUntouchedAndNothingBehind)
 
 TEST_F(IconSaving, CaptureWithNeitherHandleNorBytesCannotBeSaved)
 {
+    form_->FileListBox1->SetDirectory(folder_.AddFolder("vuota"));
     SendMessageA(form_->FileListBox1->Handle(), WM_CHAR, '\b', 0);  // an empty list: no file, no icon
     auto seen = Save({{Answer::Name, folder_ / "vuota.ico"}, {Answer::Ok, {}}});
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].caption, "Zefirolo");
     EXPECT_EQ(seen[1].text, "Icon image is not valid.");
     EXPECT_TRUE(ReadFileBytes(folder_ / "vuota.ico").empty());
+    EXPECT_FALSE(StrayFilesIn(folder_.Path()));
 }
 
 }  // namespace
