@@ -17,18 +17,26 @@ RECT DesktopRect()
     return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-// The input flags that press again the mouse button that `message` reports pressed; 0: none.
-DWORD PressFlags(UINT message)
+// The input flags that repeat the mouse button's press or release that `message` reports; 0: none.
+DWORD ButtonFlags(UINT message)
 {
     switch (message) {
     case WM_LBUTTONDOWN:
         return MOUSEEVENTF_LEFTDOWN;
+    case WM_LBUTTONUP:
+        return MOUSEEVENTF_LEFTUP;
     case WM_RBUTTONDOWN:
         return MOUSEEVENTF_RIGHTDOWN;
+    case WM_RBUTTONUP:
+        return MOUSEEVENTF_RIGHTUP;
     case WM_MBUTTONDOWN:
         return MOUSEEVENTF_MIDDLEDOWN;
+    case WM_MBUTTONUP:
+        return MOUSEEVENTF_MIDDLEUP;
     case WM_XBUTTONDOWN:
         return MOUSEEVENTF_XDOWN;
+    case WM_XBUTTONUP:
+        return MOUSEEVENTF_XUP;
     default:
         return 0;
     }
@@ -88,18 +96,18 @@ void THintWindow::HideHint()
     ShowWindow(Handle(), SW_HIDE);
 }
 
-void THintWindow::PassPressBelow(UINT message, WPARAM wParam)
+void THintWindow::PassButtonBelow(UINT message, WPARAM wParam)
 {
-    // Answering HTTRANSPARENT would pass the press on under Windows, but Wine then delivers it to no
-    // window at all. So the window takes the press, goes, and presses again where it was: the press
-    // reaches what lies below through the system's input, with its activation and capture.
+    // Answering HTTRANSPARENT would pass the click on under Windows, but Wine then delivers it to no
+    // window at all. So the window takes the press (and a release queued behind it), goes, and repeats
+    // it as input: it reaches what lies below through the system, with its activation and capture.
     HideHint();
-    INPUT press{};
-    press.type = INPUT_MOUSE;
-    press.mi.dwFlags = PressFlags(message);
-    if (message == WM_XBUTTONDOWN)
-        press.mi.mouseData = GET_XBUTTON_WPARAM(wParam);
-    SendInput(1, &press, sizeof press);
+    INPUT button{};
+    button.type = INPUT_MOUSE;
+    button.mi.dwFlags = ButtonFlags(message);
+    if (message == WM_XBUTTONDOWN || message == WM_XBUTTONUP)
+        button.mi.mouseData = GET_XBUTTON_WPARAM(wParam);
+    SendInput(1, &button, sizeof button);
 }
 
 void THintWindow::Paint(HDC dc)
@@ -135,11 +143,15 @@ LRESULT THintWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
     case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
     case WM_XBUTTONDOWN:
-        PassPressBelow(message, wParam);
-        return message == WM_XBUTTONDOWN ? TRUE : 0;
+    case WM_XBUTTONUP:
+        PassButtonBelow(message, wParam);
+        return message == WM_XBUTTONDOWN || message == WM_XBUTTONUP ? TRUE : 0;
     case WM_TIMER:
         if (OnTimer)
             OnTimer(static_cast<UINT_PTR>(wParam));

@@ -205,14 +205,17 @@ TEST_F(HintWindowLook, WrapsOnlyAtTheScreensWidth)
     ASSERT_GT(ArialBoldTextSize(wider, 100000).cx, screen);
 
     ShowSaveButtonHint(narrower);
-    EXPECT_EQ(WindowSize(Hint()).cy, LineHeight() + 6);
-    EXPECT_GT(WindowSize(Hint()).cx, screen * 9 / 10 - 40);
+    SIZE oneLine = WindowSize(Hint());
+    EXPECT_EQ(oneLine.cx, ArialBoldTextSize(narrower, 100000).cx + 6);
+    EXPECT_EQ(oneLine.cy, LineHeight() + 6);
 
+    // The first line of the wider text holds at least the words of the narrower one.
     MoveTo(form_->Handle(), {2, 2});
     ShowSaveButtonHint(wider);
-    EXPECT_EQ(WindowSize(Hint()).cy, 2 * LineHeight() + 6);
-    EXPECT_LE(WindowSize(Hint()).cx, screen + 6);
-    EXPECT_GT(WindowSize(Hint()).cx, screen * 9 / 10 - 40);
+    SIZE twoLines = WindowSize(Hint());
+    EXPECT_EQ(twoLines.cy, 2 * LineHeight() + 6);
+    EXPECT_GE(twoLines.cx, oneLine.cx);
+    EXPECT_LE(twoLines.cx, screen + 6);
 }
 
 TEST_F(HintWindowLook, StaysInsideTheDesktop)
@@ -244,7 +247,7 @@ TEST_F(HintWindowLook, StaysInsideTheDesktop)
     }
 }
 
-TEST_F(HintWindowLook, NeverTakesTheFocusAndLetsClicksThrough)
+TEST_F(HintWindowLook, NeverTakesTheFocusAndPassesClicksOnToWhatLiesBelow)
 {
     int clicks = 0;
     form_->BitBtn1->OnClick = [&](TComponent*) { ++clicks; };
@@ -259,7 +262,6 @@ TEST_F(HintWindowLook, NeverTakesTheFocusAndLetsClicksThrough)
     ASSERT_TRUE(HintShown());
     EXPECT_EQ(GetFocus(), focus);
     EXPECT_EQ(GetActiveWindow(), active);
-    EXPECT_EQ(WindowFromPoint(middle), form_->BitBtn1->Handle());
 
     // A real click at that place presses the button below.
     SetCursorPos(middle.x, middle.y);
@@ -269,6 +271,7 @@ TEST_F(HintWindowLook, NeverTakesTheFocusAndLetsClicksThrough)
     press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(2, press, sizeof(INPUT));
     EXPECT_TRUE(PumpUntil([&] { return clicks == 1; }));
+    EXPECT_FALSE(HintShown());
     EXPECT_EQ(GetActiveWindow(), active);
 }
 
