@@ -109,7 +109,8 @@ TEST_F(IconSaving, BeforeAnySelectionThePlaceholderBytesAreWrittenUnchanged)
     // The same bytes as the artwork checked in.
     const char* source = std::getenv("ZEFIROLO_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
-    std::string art = std::string("Z:") + source + "/src/resources/art/zefirolo.ico";
+    // A host path under Wine, whose drive Z: is the host's root.
+    std::string art = std::string(source[0] == '/' ? "Z:" : "") + source + "/src/resources/art/zefirolo.ico";
     for (char& c : art)
         if (c == '/')
             c = '\\';
