@@ -6,3 +6,4 @@
 class TForm1;
 
 void BenchFileList(BenchTable& table, TForm1& form);
+void BenchInspection(BenchTable& table, TForm1& form);

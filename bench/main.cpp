@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     Form1->Show();
 
     BenchTable table;
+    BenchInspection(table, *Form1);
     BenchFileList(table, *Form1);
 
     table.Print();

@@ -8,4 +8,7 @@ bash tools/install-deps.sh
 cmake --preset win64 >/dev/null
 cmake --build --preset win64 --target zefirolo_bench
 mkdir -p build/bench
+# The prefix is made by the first session; the big fixture folders are then made from the host side.
+tools/wine-session.sh true
+python3 tools/make-bench-folders.py build/wine-prefix/drive_c/users/$(whoami)/Temp
 tools/wine-session.sh /usr/lib/wine/wine64 build/win64/bench/zefirolo_bench.exe 'Z:'"$(echo "$root/build/bench/results.csv" | tr / '\\')"

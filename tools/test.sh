@@ -13,4 +13,5 @@ for preset in native win32 win64; do
 done
 
 ctest --preset native
+# One test at a time: several tests use the one desktop, its focus and real input.
 tools/wine-session.sh ctest --preset win64 "$@"

@@ -1,5 +1,7 @@
 #include "vcl/HintWindow.h"
 
+#include <windowsx.h>
+
 #include "vcl/Application.h"
 
 namespace {
@@ -40,6 +42,13 @@ DWORD ButtonFlags(UINT message)
     default:
         return 0;
     }
+}
+
+// A pixel's coordinate in the 0 to 65535 range of absolute mouse input, rounded up so that the
+// system's rounding down brings back the same pixel.
+LONG NormalisedCoordinate(LONG pixel, LONG extent)
+{
+    return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + extent - 1) / extent);
 }
 
 // Moves `rect` into `bounds`; where it is larger, its top-left corner stays inside.
@@ -96,15 +105,20 @@ void THintWindow::HideHint()
     ShowWindow(Handle(), SW_HIDE);
 }
 
-void THintWindow::PassButtonBelow(UINT message, WPARAM wParam)
+void THintWindow::PassButtonBelow(UINT message, WPARAM wParam, POINT point)
 {
     // Answering HTTRANSPARENT would pass the click on under Windows, but Wine then delivers it to no
     // window at all. So the window takes the press (and a release queued behind it), goes, and repeats
     // it as input: it reaches what lies below through the system, with its activation and capture.
+    ClientToScreen(Handle(), &point);
     HideHint();
+    // At the place of the original, which the pointer may have left since.
+    RECT desktop = DesktopRect();
     INPUT button{};
     button.type = INPUT_MOUSE;
-    button.mi.dwFlags = ButtonFlags(message);
+    button.mi.dx = NormalisedCoordinate(point.x - desktop.left, desktop.right - desktop.left);
+    button.mi.dy = NormalisedCoordinate(point.y - desktop.top, desktop.bottom - desktop.top);
+    button.mi.dwFlags = ButtonFlags(message) | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
     if (message == WM_XBUTTONDOWN || message == WM_XBUTTONUP)
         button.mi.mouseData = GET_XBUTTON_WPARAM(wParam);
     SendInput(1, &button, sizeof button);
@@ -150,7 +164,7 @@ LRESULT THintWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MBUTTONUP:
     case WM_XBUTTONDOWN:
     case WM_XBUTTONUP:
-        PassButtonBelow(message, wParam);
+        PassButtonBelow(message, wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return message == WM_XBUTTONDOWN || message == WM_XBUTTONUP ? TRUE : 0;
     case WM_TIMER:
         if (OnTimer)

@@ -50,7 +50,7 @@ protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void PassButtonBelow(UINT message, WPARAM wParam);
+    void PassButtonBelow(UINT message, WPARAM wParam, POINT point);
     void Paint(HDC dc);
     TFont canvasFont_;
 };

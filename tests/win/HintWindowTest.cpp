@@ -263,13 +263,15 @@ TEST_F(HintWindowLook, NeverTakesTheFocusAndPassesClicksOnToWhatLiesBelow)
     EXPECT_EQ(GetFocus(), focus);
     EXPECT_EQ(GetActiveWindow(), active);
 
-    // A real click at that place presses the button below.
+    // A real click at that place presses the button below: the press, and the release a moment later.
     SetCursorPos(middle.x, middle.y);
     INPUT press[2]{};
     press[0].type = press[1].type = INPUT_MOUSE;
     press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, press, sizeof(INPUT));
+    SendInput(1, &press[0], sizeof(INPUT));
+    EXPECT_TRUE(PumpUntil([&] { return GetCapture() == form_->BitBtn1->Handle(); }));
+    SendInput(1, &press[1], sizeof(INPUT));
     EXPECT_TRUE(PumpUntil([&] { return clicks == 1; }));
     EXPECT_FALSE(HintShown());
     EXPECT_EQ(GetActiveWindow(), active);
