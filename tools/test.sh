@@ -11,7 +11,13 @@ for preset in native win32 win64; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
 done
+# The release packages: a zip with the exe and its read-me for each Windows target.
+for preset in win32 win64; do
+  cmake --build --preset "$preset" --target package
+done
 
 ctest --preset native
+# A short bounded fuzz run of the icon file reader and encoder; tools/fuzz.sh SECONDS runs longer.
+bash tools/fuzz.sh 60
 # One test at a time: several tests use the one desktop, its focus and real input.
 tools/wine-session.sh ctest --preset win64 "$@"
