@@ -1,5 +1,5 @@
 // The benchmark: runs every part against its baseline in one run and prints one table of ratios.
-//   zefirolo_bench [CSV_PATH]
+//   zefirolo_bench [CSV_PATH [RELEASE_EXE]]
 #include <windows.h>
 
 #include <cstdio>
@@ -10,12 +10,14 @@
 
 int main(int argc, char** argv)
 {
+    BenchTable table;
+    BenchStartup(table, argc > 2 ? argv[2] : "");
+
     TApplication application;
     application.SetTitle("Zefirolo");
     application.CreateForm(Form1);
     Form1->Show();
 
-    BenchTable table;
     BenchInspection(table, *Form1);
     BenchFileList(table, *Form1);
 
