@@ -64,10 +64,13 @@ void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> 
         throw EFCreateError(path);
 
     std::string temporaryPath;
-    UniqueFile file = CreateTemporaryBeside(FolderOf(path), temporaryPath);
-    if (!file)
+    UniqueFile created = CreateTemporaryBeside(FolderOf(path), temporaryPath);
+    if (!created)
         throw EFCreateError(path);
     TemporaryFile temporary(temporaryPath);
+    // Made after the guard, so closed before it removes the file: a file still open, and shared with
+    // nobody, cannot be removed.
+    UniqueFile file = std::move(created);
 
     DWORD written = 0;
     BOOL wrote = WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);

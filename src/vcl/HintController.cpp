@@ -80,7 +80,7 @@ void HintController::PointerOver(HWND window, POINT screenPoint)
     pointer_ = screenPoint;
     if (window == controlWindow_) {
         // Resting is measured from the last move; a hint shown or spent stays as it is.
-        if (phase_ == Phase::Idle)
+        if (phase_ == Phase::Waiting || phase_ == Phase::Idle)
             StartWaiting();
         return;
     }

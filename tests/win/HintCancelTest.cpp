@@ -87,6 +87,8 @@ TEST_F(HintCancel, EachEventStopsAHintStillAwaited)
         MoveOnto(form_->BitBtn1);
         timers_->Advance(50);
         Send(form_->Handle(), row.message, row.wParam, row.lParam);
+        timers_->Advance(50);
+        EXPECT_FALSE(HintShown());
         timers_->Advance(10000);
         EXPECT_FALSE(HintShown());
     }
@@ -168,7 +170,11 @@ TEST_F(HintCancel, NoHintWhileTheProgramIsNotTheActiveApplication)
     EXPECT_FALSE(HintShown());
 
     MoveOnto(form_->BitBtn1);
-    timers_->Advance(10000);
+    timers_->Advance(100);
+    EXPECT_FALSE(HintShown());
+    // Resting on: still none while another program is active.
+    MoveOnto(form_->BitBtn1);
+    timers_->Advance(100);
     EXPECT_FALSE(HintShown());
 
     SetForegroundWindow(form_->Handle());

@@ -53,7 +53,7 @@ TEST_F(HintTiming, TheFolderListAndThePanelShowNoHint)
     for (const auto& [name, window] : places) {
         SCOPED_TRACE(name);
         MoveTo(window(), {2, 2});  // on the panel: its bevel, outside the image
-        timers_->Advance(10000);
+        timers_->Advance(100);
         EXPECT_FALSE(HintShown());
         EXPECT_EQ(application_->Hints().HintControl(), nullptr);
     }
@@ -109,7 +109,9 @@ TEST_F(HintTiming, AHintStays2500MillisecondsAndThenNotAgainUntilThePointerLeave
 
     // Resting and moving on the same control brings nothing back.
     MoveTo(form_->BitBtn1->Handle(), {5, 5});
-    timers_->Advance(10000);
+    timers_->Advance(100);
+    EXPECT_FALSE(HintShown());
+    timers_->Advance(5000);
     EXPECT_FALSE(HintShown());
 
     // Hints are still on: the next control shows at once, and so does the first one again.

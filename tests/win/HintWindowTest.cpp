@@ -3,6 +3,7 @@
 // bold Arial on aqua as the window's show-hint handler sets them for the very hint being shown, 2 pixels
 // in, in a window 6 pixels larger than the text with a 1-pixel raised edge, wrapped only at the screen's
 // width and kept inside the desktop.
+#include <algorithm>
 #include <vector>
 
 #include "HintFixture.h"
@@ -39,6 +40,17 @@ SIZE WindowSize(HWND window)
     RECT rect{};
     GetWindowRect(window, &rect);
     return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// Real mouse input at `point` of the screen, as the system's mouse driver gives it.
+void MouseInput(DWORD buttonFlags, POINT point)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = (point.x * 65536 + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN);
+    input.mi.dy = (point.y * 65536 + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dwFlags = buttonFlags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
 }
 
 class HintWindowLook : public HintTest {
@@ -189,9 +201,12 @@ TEST_F(HintWindowLook, TheShowHintEventCanRefuseTheHint)
         canShow = false;
     };
     RestOn(form_->BitBtn1);
-    timers_->Advance(10000);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(HintShown());
+    // Refused, it is not asked for again while the pointer stays.
+    MoveTo(form_->BitBtn1->Handle(), {4, 4});
+    timers_->Advance(10000);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(HintWindowLook, WrapsOnlyAtTheScreensWidth)
@@ -264,14 +279,9 @@ TEST_F(HintWindowLook, NeverTakesTheFocusAndPassesClicksOnToWhatLiesBelow)
     EXPECT_EQ(GetActiveWindow(), active);
 
     // A real click at that place presses the button below: the press, and the release a moment later.
-    SetCursorPos(middle.x, middle.y);
-    INPUT press[2]{};
-    press[0].type = press[1].type = INPUT_MOUSE;
-    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(1, &press[0], sizeof(INPUT));
+    MouseInput(MOUSEEVENTF_LEFTDOWN, middle);
     EXPECT_TRUE(PumpUntil([&] { return GetCapture() == form_->BitBtn1->Handle(); }));
-    SendInput(1, &press[1], sizeof(INPUT));
+    MouseInput(MOUSEEVENTF_LEFTUP, middle);
     EXPECT_TRUE(PumpUntil([&] { return clicks == 1; }));
     EXPECT_FALSE(HintShown());
     EXPECT_EQ(GetActiveWindow(), active);
