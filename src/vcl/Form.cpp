@@ -2,6 +2,7 @@
 
 #include "vcl/Application.h"
 #include "vcl/BitBtn.h"
+#include "vcl/HintController.h"
 
 namespace {
 constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -80,6 +81,8 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
             Application->Terminate();
         return 0;
     case WM_ACTIVATE:
+        if (Application)
+            Application->Hints().Cancel();  // a change of the active window ends the hint state
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
             if (focus && IsChild(Handle(), focus))

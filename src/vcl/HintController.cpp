@@ -29,7 +29,7 @@ bool IsApplicationActive()
 }  // namespace
 
 HintController::HintController(TApplication& application, THintWindow& window)
-    : application_(application), window_(window), activationWatch_([this] { Cancel(); })
+    : application_(application), window_(window)
 {
     UseTimers(std::make_unique<WindowHintTimers>(window_));
 }

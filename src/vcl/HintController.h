@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-#include "vcl/HintActivationWatch.h"
 #include "vcl/HintTimers.h"
 
 class TApplication;
@@ -26,7 +25,9 @@ public:
 
     // Looks at a message before the loop dispatches it.
     void Observe(const MSG& message);
-    // Hides the hint and ends the hint state: the next hint waits for the full hint pause.
+    // Hides the hint and ends the hint state: the next hint waits for the full hint pause. Also what a
+    // change of the active window does: the program's windows report it, since WM_ACTIVATE is sent and
+    // never passes through the loop.
     void Cancel();
 
     // The control whose hint is awaited or shown; nullptr: none.
@@ -53,7 +54,6 @@ private:
     TApplication& application_;  // borrowed: owns this controller
     THintWindow& window_;        // borrowed: owned by the application
     std::unique_ptr<HintTimers> timers_;
-    HintActivationWatch activationWatch_;
     HWND controlWindow_ = nullptr;  // borrowed; its control is looked up at each use, in case it has gone
     POINT pointer_{};               // screen coordinates of the last move over the control
     Phase phase_ = Phase::Idle;

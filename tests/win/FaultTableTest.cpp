@@ -145,6 +145,11 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 
+void PrintTo(const Entry& entry, std::ostream* out)
+{
+    *out << entry.name << " (" << entry.size << ")";
+}
+
 // A folder's entries with their sizes, read without opening any of them, sorted by name.
 std::vector<Entry> Listing(const std::string& folder)
 {
