@@ -17,6 +17,22 @@ std::string FolderOf(const std::string& path)
     return path.substr(0, slash);
 }
 
+// The wide form of a path with the long-path prefix: the temporary's name may make a path that the
+// ANSI forms cannot reach (beside a target of 259 characters with a short name). The conversion is
+// the one the ANSI forms make themselves, through the ANSI code page.
+std::wstring LongPath(const std::string& path)
+{
+    int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), length);
+    DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    full.resize(GetFullPathNameW(wide.c_str(), size, full.data(), nullptr));
+    if (full.rfind(L"\\\\", 0) == 0)
+        return L"\\\\?\\UNC\\" + full.substr(2);  // \\server\share
+    return L"\\\\?\\" + full;
+}
+
 // A new, empty file of a name nobody uses in `folder`; it is created shared with nobody.
 UniqueFile CreateTemporaryBeside(const std::string& folder, std::string& temporaryPath)
 {
@@ -25,7 +41,7 @@ UniqueFile CreateTemporaryBeside(const std::string& folder, std::string& tempora
         char name[16];
         wsprintfA(name, "~zf%04X.tmp", static_cast<unsigned>((seed + static_cast<DWORD>(attempt)) & 0xFFFF));
         temporaryPath = folder + (folder.back() == '\\' ? "" : "\\") + name;
-        UniqueFile file(CreateFileA(temporaryPath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        UniqueFile file(CreateFileW(LongPath(temporaryPath).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file)
             return file;
@@ -43,7 +59,7 @@ public:
     ~TemporaryFile()
     {
         if (!path_.empty())
-            DeleteFileA(path_.c_str());
+            DeleteFileW(LongPath(path_).c_str());
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -78,7 +94,8 @@ void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> 
         throw EWriteError();
     file.reset();
 
-    if (!MoveFileExA(temporary.Path().c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!MoveFileExW(LongPath(temporary.Path()).c_str(), LongPath(path).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         throw EFCreateError(path);
     temporary.Keep();
 }

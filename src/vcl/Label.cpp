@@ -1,55 +1,33 @@
 #include "vcl/Label.h"
 
-#include <vector>
-
 namespace {
 
-// Text metrics of a label's font on its window.
-class LabelMeasure {
-public:
-    LabelMeasure(HWND window, HFONT font) : dc_(window), selected_(dc_.get(), font)
-    {
-        TEXTMETRICA metrics{};
-        GetTextMetricsA(dc_.get(), &metrics);
-        lineHeight_ = metrics.tmHeight;
-        overhang_ = metrics.tmOverhang;
-    }
-
-    // The width the text takes, with the overhang that a synthesised bold face draws past it.
-    int Width(const std::string& text) const
-    {
-        SIZE extent{};
-        GetTextExtentPoint32A(dc_.get(), text.c_str(), static_cast<int>(text.size()), &extent);
-        return extent.cx + overhang_;
-    }
-    int LineHeight() const { return lineHeight_; }
-
-private:
-    ScopedWindowDc dc_;
-    ScopedSelectObject selected_;
-    int lineHeight_ = 0;
-    int overhang_ = 0;
-};
+int TextWidth(HDC dc, const std::string& text, int overhang)
+{
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent.cx + overhang;  // a synthesised bold face draws its overhang past the advance
+}
 
 // Breaks the text into lines at spaces only, as many words on a line as fit in `width`; the spaces
 // where a line breaks are not shown.
-std::vector<std::string> WrapLines(const std::string& text, int width, const LabelMeasure& measure)
+std::vector<std::string> WrapLines(HDC dc, const std::string& text, int width, int overhang)
 {
     std::vector<std::string> lines;
     std::string line;
     size_t position = 0;
     while (position < text.size()) {
-        size_t spaces = text.find_first_not_of(' ', position);
-        if (spaces == std::string::npos)
+        size_t wordStart = text.find_first_not_of(' ', position);
+        if (wordStart == std::string::npos)
             break;
-        size_t wordEnd = text.find(' ', spaces);
+        size_t wordEnd = text.find(' ', wordStart);
         if (wordEnd == std::string::npos)
             wordEnd = text.size();
-        std::string candidate = line.empty() ? text.substr(spaces, wordEnd - spaces)
-                                             : line + text.substr(position, wordEnd - position);
-        if (!line.empty() && measure.Width(candidate) > width) {
+        std::string word = text.substr(wordStart, wordEnd - wordStart);
+        std::string candidate = line.empty() ? word : line + text.substr(position, wordEnd - position);
+        if (!line.empty() && TextWidth(dc, candidate, overhang) > width) {
             lines.push_back(line);
-            line = text.substr(spaces, wordEnd - spaces);
+            line = word;
         } else {
             line = candidate;
         }
@@ -64,7 +42,7 @@ std::vector<std::string> WrapLines(const std::string& text, int width, const Lab
 
 TLabel::TLabel(TComponent* owner, TWinControl* parent, const Layout& layout, const FontSpec& font)
     : TWinControl(owner, parent), wordWrap_(layout.wordWrap), left_(layout.left), top_(layout.top),
-      wrapWidth_(layout.width)
+      wrapWidth_(layout.width), measureDc_(CreateCompatibleDC(nullptr))
 {
     // Drawn by the label itself, so that lines break only at spaces and an "&" in a file's name shows
     // as it is; the text stays the window's text for whoever reads it from outside.
@@ -75,20 +53,42 @@ TLabel::TLabel(TComponent* owner, TWinControl* parent, const Layout& layout, con
 
 void TLabel::SetCaption(const std::string& text)
 {
+    if (text == Caption())
+        return;
     TWinControl::SetCaption(text);
     AdjustBounds();
 }
 
+LRESULT TLabel::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The text is only stored: the standard control would paint it at once, before the label has
+    // taken its new size; the label repaints itself once that is done.
+    if (message == WM_SETTEXT)
+        return DefWindowProcA(Handle(), message, wParam, lParam);
+    return TWinControl::WndProc(message, wParam, lParam);
+}
+
+std::vector<std::string> TLabel::Lines(const std::string& text)
+{
+    if (!wordWrap_)
+        return {text};
+    return WrapLines(measureDc_.get(), text, wrapWidth_, overhang_);
+}
+
 void TLabel::AdjustBounds()
 {
+    SelectObject(measureDc_.get(), Font().Handle());  // the font stays owned by Font()
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(measureDc_.get(), &metrics);
+    lineHeight_ = metrics.tmHeight;
+    overhang_ = metrics.tmOverhang;
+
     std::string text = Caption();
-    LabelMeasure measure(Handle(), Font().Handle());
-    if (wordWrap_) {
-        auto lines = WrapLines(text, wrapWidth_, measure);
-        SetBounds(left_, top_, wrapWidth_, measure.LineHeight() * static_cast<int>(lines.size()));
-    } else {
-        SetBounds(left_, top_, text.empty() ? 0 : measure.Width(text), measure.LineHeight());
-    }
+    int width = wordWrap_ ? wrapWidth_ : (text.empty() ? 0 : TextWidth(measureDc_.get(), text, overhang_));
+    int height = lineHeight_ * static_cast<int>(Lines(text).size());
+    RECT bounds = BoundsRect();
+    if (bounds.right - bounds.left != width || bounds.bottom - bounds.top != height)
+        SetBounds(left_, top_, width, height);
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
@@ -99,21 +99,13 @@ std::optional<LRESULT> TLabel::HandleNotification(UINT message, WPARAM, LPARAM l
     const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
     HDC dc = item.hDC;
     FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));  // a system brush: borrowed
-    std::string text = Caption();
-    std::vector<std::string> lines;
-    int lineHeight;
-    {
-        LabelMeasure measure(Handle(), Font().Handle());
-        lines = wordWrap_ ? WrapLines(text, wrapWidth_, measure) : std::vector<std::string>{text};
-        lineHeight = measure.LineHeight();
-    }
     ScopedSelectObject font(dc, Font().Handle());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Font().Color());
     int y = item.rcItem.top;
-    for (const std::string& line : lines) {
+    for (const std::string& line : Lines(Caption())) {
         TextOutA(dc, item.rcItem.left, y, line.c_str(), static_cast<int>(line.size()));
-        y += lineHeight;
+        y += lineHeight_;
     }
     return TRUE;
 }

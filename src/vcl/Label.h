@@ -1,6 +1,9 @@
 // A text label: a STATIC window that sizes itself to its text (one line, or wrapped within its width).
 #pragma once
 
+#include <vector>
+
+#include "platform/Handles.h"
 #include "vcl/Control.h"
 
 class TLabel : public TWinControl {
@@ -17,12 +20,20 @@ public:
     void SetCaption(const std::string& text) override;
     std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
     void AdjustBounds();
     void FontChanged() override { AdjustBounds(); }
+    // The lines the text is drawn in, measured in the label's font.
+    std::vector<std::string> Lines(const std::string& text);
 
     bool wordWrap_;
     int left_;
     int top_;
     int wrapWidth_;
+    int lineHeight_ = 0;
+    int overhang_ = 0;
+    UniqueMemoryDc measureDc_;  // holds the label's font, for measuring without a window DC
 };

@@ -104,7 +104,7 @@ FileHolder::FileHolder(const std::string& path)
         UniqueFile probe(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                      OPEN_EXISTING, 0, nullptr));
         return !probe && GetLastError() == ERROR_SHARING_VIOLATION;
-    });
+    }, std::chrono::seconds(60));  // a new Wine process can take long to start on a busy machine
     if (!held)
         throw std::runtime_error("the holder did not take " + path);
 }

@@ -5,8 +5,9 @@
 //
 // Each case is one row of a table printed as it runs: the case, what the program must do, and what it
 // did. Some situations cannot be made from inside Wine by a program running as root (a file nobody may
-// read, a folder nobody may write to, a full disk): the host fixture of tests/faults makes them on
-// mounts of their own and names their folder in ZEFIROLO_FAULT_ROOT. Without it those rows are skipped.
+// read, a folder nobody may enter or write to, a full disk) or only slowly (10,000 files): the host
+// fixture of tests/faults makes them, on mounts of their own, and names their folder in
+// ZEFIROLO_FAULT_ROOT. Without it those rows are skipped.
 #include <windows.h>
 
 #include <algorithm>
