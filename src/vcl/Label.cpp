@@ -86,9 +86,18 @@ void TLabel::AdjustBounds()
     std::string text = Caption();
     int width = wordWrap_ ? wrapWidth_ : (text.empty() ? 0 : TextWidth(measureDc_.get(), text, overhang_));
     int height = lineHeight_ * static_cast<int>(Lines(text).size());
-    RECT bounds = BoundsRect();
-    if (bounds.right - bounds.left != width || bounds.bottom - bounds.top != height)
-        SetBounds(left_, top_, width, height);
+    RECT old = BoundsRect();
+    if (old.right - old.left != width || old.bottom - old.top != height) {
+        // Resized without redrawing on the spot; the parent repaints the old and new places once. A
+        // move is the dearest part of showing a file's facts, under Wine above all.
+        constexpr UINT kQuietMove = SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_NOREDRAW |
+                                    SWP_NOCOPYBITS | SWP_NOSENDCHANGING | SWP_DEFERERASE;
+        SetWindowPos(Handle(), nullptr, left_, top_, width, height, kQuietMove);
+        RECT now{left_, top_, left_ + width, top_ + height};
+        RECT both{};
+        UnionRect(&both, &old, &now);
+        InvalidateRect(GetParent(Handle()), &both, TRUE);
+    }
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
