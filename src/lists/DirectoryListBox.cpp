@@ -4,6 +4,7 @@
 #include "lists/VolumeInfo.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
+#include "vcl/ItemList.h"
 
 TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds,
                                      const FontSpec& font)
@@ -70,23 +71,17 @@ void TDirectoryListBox::OpenSelected()
 
 int TDirectoryListBox::Count() const
 {
-    return static_cast<int>(SendMessageA(Handle(), LB_GETCOUNT, 0, 0));
+    return ItemCount(Handle(), kListBoxItems);
 }
 
 int TDirectoryListBox::ItemIndex() const
 {
-    return static_cast<int>(SendMessageA(Handle(), LB_GETCURSEL, 0, 0));
+    return CurrentItem(Handle(), kListBoxItems);
 }
 
 std::string TDirectoryListBox::Item(int index) const
 {
-    LRESULT length = SendMessageA(Handle(), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == LB_ERR)
-        return {};
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    length = SendMessageA(Handle(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(length == LB_ERR ? 0 : static_cast<size_t>(length));
-    return text;
+    return ItemText(Handle(), kListBoxItems, index);
 }
 
 LRESULT TDirectoryListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)

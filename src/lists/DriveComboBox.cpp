@@ -3,6 +3,7 @@
 #include "lists/DirectoryListBox.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
+#include "vcl/ItemList.h"
 
 TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontSpec& font,
                                const DriveSource& drives)
@@ -35,23 +36,17 @@ TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, const REC
 
 int TDriveComboBox::Count() const
 {
-    return static_cast<int>(SendMessageA(Handle(), CB_GETCOUNT, 0, 0));
+    return ItemCount(Handle(), kComboBoxItems);
 }
 
 int TDriveComboBox::ItemIndex() const
 {
-    return static_cast<int>(SendMessageA(Handle(), CB_GETCURSEL, 0, 0));
+    return CurrentItem(Handle(), kComboBoxItems);
 }
 
 std::string TDriveComboBox::Item(int index) const
 {
-    LRESULT length = SendMessageA(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == CB_ERR)
-        return {};
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    length = SendMessageA(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(length == CB_ERR ? 0 : static_cast<size_t>(length));
-    return text;
+    return ItemText(Handle(), kComboBoxItems, index);
 }
 
 void TDriveComboBox::Change()

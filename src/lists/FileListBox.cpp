@@ -3,6 +3,7 @@
 #include "lists/NameOrder.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
+#include "vcl/ItemList.h"
 #include "vcl/Screen.h"
 
 namespace {
@@ -108,7 +109,7 @@ std::string TFileListBox::FileName() const
 
 int TFileListBox::ItemIndex() const
 {
-    return static_cast<int>(SendMessageA(Handle(), LB_GETCURSEL, 0, 0));
+    return CurrentItem(Handle(), kListBoxItems);
 }
 
 void TFileListBox::SetItemIndex(int index)
@@ -118,18 +119,12 @@ void TFileListBox::SetItemIndex(int index)
 
 int TFileListBox::Count() const
 {
-    return static_cast<int>(SendMessageA(Handle(), LB_GETCOUNT, 0, 0));
+    return ItemCount(Handle(), kListBoxItems);
 }
 
 std::string TFileListBox::Item(int index) const
 {
-    LRESULT length = SendMessageA(Handle(), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == LB_ERR)
-        return {};
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    length = SendMessageA(Handle(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(length == LB_ERR ? 0 : static_cast<size_t>(length));
-    return text;
+    return ItemText(Handle(), kListBoxItems, index);
 }
 
 void TFileListBox::Click()
