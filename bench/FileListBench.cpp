@@ -54,8 +54,10 @@ std::vector<std::string> EnumerateAndSort(const std::string& folder)
 
 void FillSortedListBox(HWND parent, const std::vector<std::string>& names)
 {
-    HWND list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | LBS_SORT | LBS_HASSTRINGS, 0, 0, 145, 137, parent,
-                                nullptr, GetModuleHandleA(nullptr), nullptr);
+    // Shown, in the file list's place, as the list it stands against.
+    HWND list = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "",
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_SORT | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+                                8, 112, 145, 137, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
     for (const std::string& name : names)
         SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     DestroyWindow(list);
@@ -70,11 +72,13 @@ void BenchFileList(BenchTable& table, TForm1& form)
         std::string elsewhere = form.FileListBox1->Directory();
         int runs = count > 10000 ? 3 : 5;
 
-        double list = BestSeconds(runs, [&] {
+        // Each run reads the big folder into a list that shows the small one; going back is not timed.
+        double list = 1e300;
+        for (int run = 0; run < runs; ++run) {
             form.FileListBox1->SetDirectory(elsewhere);
-            form.FileListBox1->SetDirectory(folder);
-        });
-        // The switch back to the small folder costs next to nothing against the big one.
+            list = std::min(list, BestSeconds(1, [&] { form.FileListBox1->SetDirectory(folder); }));
+        }
+        form.FileListBox1->SetDirectory(elsewhere);
         std::vector<std::string> names;
         double bare = BestSeconds(runs, [&] { names = EnumerateAndSort(folder); });
         double sortedBox = BestSeconds(1, [&] { FillSortedListBox(form.Handle(), names); });
