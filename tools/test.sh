@@ -19,5 +19,7 @@ done
 ctest --preset native
 # A short bounded fuzz run of the icon file reader and encoder; tools/fuzz.sh SECONDS runs longer.
 bash tools/fuzz.sh 60
-# One test at a time: several tests use the one desktop, its focus and real input.
-tools/wine-session.sh ctest --preset win64 "$@"
+# The fault table first, with its output shown: it prints its rows (case, expected, seen) as it runs.
+# Then everything else, one test at a time: several tests use the one desktop, its focus and real input.
+tools/wine-session.sh bash -c 'set -o pipefail; ctest --preset win64 -R "^Faults\." --verbose | grep -v "wine: Read access denied"'
+tools/wine-session.sh ctest --preset win64 -E '^Faults\.' "$@"
