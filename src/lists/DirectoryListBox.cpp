@@ -7,7 +7,7 @@
 #include "vcl/ItemList.h"
 
 TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds,
-                                     const FontSpec& font)
+                                     const FontDescription& font)
     : TWinControl(owner, parent)
 {
     // Owner-drawn for the pictures and indents, but the texts stay in the list, where screen readers

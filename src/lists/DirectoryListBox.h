@@ -17,7 +17,7 @@ public:
     static constexpr int kTextAfterPicture = 4;
     static constexpr int kAssumedPictureWidth = 16;  // for an item whose picture is missing
 
-    TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontSpec& font);
+    TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font);
 
     // The file list that follows this folder list; borrowed.
     TFileListBox* FileList = nullptr;

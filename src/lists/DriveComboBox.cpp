@@ -5,7 +5,7 @@
 #include "platform/Paths.h"
 #include "vcl/ItemList.h"
 
-TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontSpec& font,
+TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
                                const DriveSource& drives)
     : TWinControl(owner, parent)
 {

@@ -21,7 +21,7 @@ public:
     // Where the drives come from: the platform by default; a test may hand in a table of its own.
     using DriveSource = std::function<DriveTable()>;
 
-    TDriveComboBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontSpec& font,
+    TDriveComboBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
                    const DriveSource& drives = ReadDriveTable);
 
     // The folder list that follows this selector; borrowed.

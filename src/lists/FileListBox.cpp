@@ -31,7 +31,7 @@ std::string SortKey(const char* name)
 
 }  // namespace
 
-TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontSpec& font)
+TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font)
     : TWinControl(owner, parent)
 {
     // Unsorted on purpose: the names are sorted once per reading, not one insertion at a time.

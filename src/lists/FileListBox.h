@@ -16,7 +16,7 @@ public:
     // Reading a folder turns the pointer to the hourglass once a name lands at this position.
     static constexpr std::size_t kHourglassPosition = 100;
 
-    TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontSpec& font);
+    TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font);
 
     // The folder shown: a full path, with a trailing backslash only at a drive root.
     const std::string& Directory() const { return directory_; }

@@ -21,9 +21,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const FontSpec kWindowFont{"Modern", -11, false, OEM_CHARSET};
-const FontSpec kLabelFont{"MS Sans Serif", -11, true, DEFAULT_CHARSET};
-const FontSpec kControlFont{"MS Sans Serif", -11, false, ANSI_CHARSET};
+const FontDescription kWindowFont{"Modern", -11, false, OEM_CHARSET};
+const FontDescription kLabelFont{"MS Sans Serif", -11, true, DEFAULT_CHARSET};
+const FontDescription kControlFont{"MS Sans Serif", -11, false, ANSI_CHARSET};
 
 const TForm::Layout kLayout{"      Zefirolo e cattura icona", 369, 260, kWindowFont, IDI_WINDOW};
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-TBitBtn::TBitBtn(TComponent* owner, TWinControl* parent, const Layout& layout, const FontSpec& font)
+TBitBtn::TBitBtn(TComponent* owner, TWinControl* parent, const Layout& layout, const FontDescription& font)
     : TWinControl(owner, parent), glyph_(layout.glyphResource, layout.glyphCount)
 {
     CreateHandle({"BUTTON", true}, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_OWNERDRAW, 0, layout.bounds, nullptr,

@@ -17,7 +17,7 @@ public:
         const char* glyphResource;
         int glyphCount;  // 2: the second picture is shown while the button is disabled
     };
-    TBitBtn(TComponent* owner, TWinControl* parent, const Layout& layout, const FontSpec& font);
+    TBitBtn(TComponent* owner, TWinControl* parent, const Layout& layout, const FontDescription& font);
 
     bool HasMnemonic(char letter) const;
     void Click();

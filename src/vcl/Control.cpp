@@ -200,9 +200,9 @@ void TWinControl::SetCaption(const std::string& text)
     SetWindowTextA(handle_, text.c_str());
 }
 
-void TWinControl::SetFont(const FontSpec& spec)
+void TWinControl::SetFont(const FontDescription& description)
 {
-    font_.Assign(spec);
+    font_.Assign(description);
     fontSet_ = true;
     SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
     FontChanged();

@@ -29,7 +29,7 @@ public:
     virtual void SetCaption(const std::string& text);
 
     TFont& Font() { return font_; }
-    void SetFont(const FontSpec& spec);
+    void SetFont(const FontDescription& description);
 
     // The hint shown when the pointer rests on the control; empty: none.
     std::string Hint;

@@ -7,7 +7,7 @@
 
 #include "platform/Handles.h"
 
-struct FontSpec {
+struct FontDescription {
     std::string name;
     int height = -11;  // pixels, negative: character height without internal leading
     bool bold = false;
@@ -17,10 +17,10 @@ struct FontSpec {
 
 class TFont {
 public:
-    explicit TFont(FontSpec spec = {}) : spec_(std::move(spec)) {}
+    explicit TFont(FontDescription description = {}) : description_(std::move(description)) {}
 
-    const FontSpec& Spec() const { return spec_; }
-    void Assign(const FontSpec& spec);
+    const FontDescription& Description() const { return description_; }
+    void Assign(const FontDescription& description);
     void SetName(const std::string& name);
     void SetHeight(int height);
     void SetBold(bool bold);
@@ -30,6 +30,6 @@ public:
     HFONT Handle() const;
 
 private:
-    FontSpec spec_;
+    FontDescription description_;
     mutable UniqueFont handle_;
 };

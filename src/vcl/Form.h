@@ -13,7 +13,7 @@ public:
         std::string caption;
         int clientWidth;
         int clientHeight;
-        FontSpec font;
+        FontDescription font;
         int iconId;  // the window's own (small) icon resource
     };
 

@@ -40,7 +40,7 @@ std::vector<std::string> WrapLines(HDC dc, const std::string& text, int width, i
 
 }  // namespace
 
-TLabel::TLabel(TComponent* owner, TWinControl* parent, const Layout& layout, const FontSpec& font)
+TLabel::TLabel(TComponent* owner, TWinControl* parent, const Layout& layout, const FontDescription& font)
     : TWinControl(owner, parent), wordWrap_(layout.wordWrap), left_(layout.left), top_(layout.top),
       wrapWidth_(layout.width), measureDc_(CreateCompatibleDC(nullptr))
 {

@@ -15,7 +15,7 @@ public:
         std::string caption;
         bool wordWrap = false;
     };
-    TLabel(TComponent* owner, TWinControl* parent, const Layout& layout, const FontSpec& font);
+    TLabel(TComponent* owner, TWinControl* parent, const Layout& layout, const FontDescription& font);
 
     void SetCaption(const std::string& text) override;
     std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -25,7 +25,7 @@ using testing_support::MainWindowTest;
 using testing_support::PumpMessages;
 using testing_support::TempFolder;
 
-const FontSpec kFont{"MS Sans Serif", -11, false, ANSI_CHARSET};
+const FontDescription kFont{"MS Sans Serif", -11, false, ANSI_CHARSET};
 
 RECT Bounds(int left, int top, int width, int height)
 {

@@ -640,7 +640,7 @@ void PrintTo(const EnterCase& row, std::ostream* out)
     *out << row.name;
 }
 
-const FontSpec kControlFont{"MS Sans Serif", -11, false, ANSI_CHARSET};
+const FontDescription kControlFont{"MS Sans Serif", -11, false, ANSI_CHARSET};
 
 class EnterFaults : public MainWindowTest, public ::testing::WithParamInterface<EnterCase> {
 public:
