@@ -26,9 +26,10 @@ sleep 0.5
 xdotool key alt+s
 "$wine" "$probe" wait 'Save As' >/dev/null || { echo "the Save As dialog did not open"; exit 1; }
 sleep 0.5
-# The proposed name is selected: typing replaces it.
+# The proposed name is selected: typing replaces it. The folder is typed too: the dialog opens where
+# the platform chooses (the folder last used, where there is one).
 xdotool key ctrl+a
-xdotool type --delay 50 'nuova'
+xdotool type --delay 30 "Z:$(echo "$folder" | tr / '\\')\\nuova"
 xdotool key Return
 for _ in $(seq 100); do [ -s "$folder/nuova.ico" ] && break; sleep 0.1; done
 [ -s "$folder/nuova.ico" ] || { echo "no nuova.ico was written"; ls -la "$folder"; exit 1; }
