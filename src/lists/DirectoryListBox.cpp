@@ -5,6 +5,7 @@
 #include "platform/Handles.h"
 #include "platform/Paths.h"
 #include "vcl/ItemList.h"
+#include "vcl/OwnerDrawnItem.h"
 
 TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds,
                                      const FontDescription& font)
@@ -137,11 +138,8 @@ void TDirectoryListBox::DrawItem(const DRAWITEMSTRUCT& item)
     HDC dc = item.hDC;
     RECT rect = item.rcItem;
     bool selected = item.itemState & ODS_SELECTED;
-    if (item.itemAction == ODA_FOCUS) {
-        DrawFocusRect(dc, &rect);
+    if (!BeginOwnerDrawnItem(item))
         return;
-    }
-    FillRect(dc, &rect, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     if (item.itemID < items_.size()) {
         const FolderItem& folder = items_[item.itemID];
         const TGlyph& picture = Picture(folder.picture);

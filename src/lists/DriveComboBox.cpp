@@ -4,6 +4,7 @@
 #include "platform/Handles.h"
 #include "platform/Paths.h"
 #include "vcl/ItemList.h"
+#include "vcl/OwnerDrawnItem.h"
 
 TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
                                const DriveSource& drives)
@@ -97,11 +98,8 @@ void TDriveComboBox::DrawItem(const DRAWITEMSTRUCT& item)
     HDC dc = item.hDC;
     RECT rect = item.rcItem;
     bool selected = item.itemState & ODS_SELECTED;
-    if (item.itemAction == ODA_FOCUS) {
-        DrawFocusRect(dc, &rect);
+    if (!BeginOwnerDrawnItem(item))
         return;
-    }
-    FillRect(dc, &rect, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     if (item.itemID < drives_.size()) {
         const TGlyph& picture = Picture(drives_[item.itemID].type);
         picture.Draw(dc, rect.left + kPictureLeft, rect.top + (rect.bottom - rect.top - picture.Height()) / 2);

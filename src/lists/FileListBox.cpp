@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "vcl/ItemList.h"
 #include "vcl/Screen.h"
+#include "vcl/OwnerDrawnItem.h"
 
 namespace {
 
@@ -176,11 +177,8 @@ void TFileListBox::DrawItem(const DRAWITEMSTRUCT& item)
     HDC dc = item.hDC;
     RECT rect = item.rcItem;
     bool selected = item.itemState & ODS_SELECTED;
-    if (item.itemAction == ODA_FOCUS) {
-        DrawFocusRect(dc, &rect);
+    if (!BeginOwnerDrawnItem(item))
         return;
-    }
-    FillRect(dc, &rect, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     if (item.itemID != static_cast<UINT>(-1)) {
         std::string text = Item(static_cast<int>(item.itemID));
         ScopedSelectObject font(dc, Font().Handle());
