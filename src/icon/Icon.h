@@ -25,7 +25,8 @@ public:
     bool HasBytes() const { return !bytes_.empty(); }
 
     // The size the image is placed by: an image set from a handle reports the system's large-icon
-    // size, whatever the handle's own.
+    // size, whatever the handle's own; an image from file bytes, the size of the image its handle was
+    // made from (the system's until then).
     int Width() const { return width_; }
     int Height() const { return height_; }
 

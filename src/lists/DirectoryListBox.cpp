@@ -19,14 +19,14 @@ TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, con
                  WS_EX_CLIENTEDGE, bounds);
     SetFont(font);
     SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, kItemHeight);
-    directory_ = CurrentDirectory();
+    directory_ = WithUpperCaseDrive(CurrentDirectory());
     BuildItems();
 }
 
 void TDirectoryListBox::SetDirectory(const std::string& folder)
 {
     if (SetCurrentDirectoryA(folder.c_str()))
-        directory_ = CurrentDirectory();
+        directory_ = WithUpperCaseDrive(CurrentDirectory());
     else
         SetCurrentDirectoryA(directory_.c_str());  // nothing is reported: the list stays where it was
     BuildItems();

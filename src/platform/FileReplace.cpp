@@ -7,14 +7,10 @@
 
 namespace {
 
-std::string FolderOf(const std::string& path)
+// The folder part of a full wide path, with its trailing backslash.
+std::wstring FolderOf(const std::wstring& path)
 {
-    size_t slash = path.find_last_of("\\/");
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 2 && path[1] == ':')
-        return path.substr(0, 3);  // the root keeps its backslash
-    return path.substr(0, slash);
+    return path.substr(0, path.find_last_of(L'\\') + 1);
 }
 
 // The wide form of a path with the long-path prefix: the temporary's name may make a path that the
@@ -33,15 +29,33 @@ std::wstring LongPath(const std::string& path)
     return L"\\\\?\\" + full;
 }
 
+// The file that an existing path names, through any symbolic link on the way: replacing the link
+// itself would leave the file it names with its old bytes. The path itself where that cannot be told.
+std::wstring FinalPath(const std::wstring& path)
+{
+    UniqueFile file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file)
+        return path;
+    constexpr DWORD kForm = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+    DWORD size = GetFinalPathNameByHandleW(file.get(), nullptr, 0, kForm);
+    std::wstring final(size, L'\0');
+    DWORD length = size ? GetFinalPathNameByHandleW(file.get(), final.data(), size, kForm) : 0;
+    if (length == 0 || length >= size)
+        return path;
+    final.resize(length);
+    return final;
+}
+
 // A new, empty file of a name nobody uses in `folder`; it is created shared with nobody.
-UniqueFile CreateTemporaryBeside(const std::string& folder, std::string& temporaryPath)
+UniqueFile CreateTemporaryIn(const std::wstring& folder, std::wstring& temporaryPath)
 {
     DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char name[16];
-        wsprintfA(name, "~zf%04X.tmp", static_cast<unsigned>((seed + static_cast<DWORD>(attempt)) & 0xFFFF));
-        temporaryPath = folder + (folder.back() == '\\' ? "" : "\\") + name;
-        UniqueFile file(CreateFileW(LongPath(temporaryPath).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        wchar_t name[16];
+        wsprintfW(name, L"~zf%04X.tmp", static_cast<unsigned>((seed + static_cast<DWORD>(attempt)) & 0xFFFF));
+        temporaryPath = folder + name;
+        UniqueFile file(CreateFileW(temporaryPath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file)
             return file;
@@ -55,32 +69,35 @@ UniqueFile CreateTemporaryBeside(const std::string& folder, std::string& tempora
 // Removes the temporary file unless it has been put in place.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+    explicit TemporaryFile(std::wstring path) : path_(std::move(path)) {}
     ~TemporaryFile()
     {
         if (!path_.empty())
-            DeleteFileW(LongPath(path_).c_str());
+            DeleteFileW(path_.c_str());
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
-    const std::string& Path() const { return path_; }
+    const std::wstring& Path() const { return path_; }
     void Keep() { path_.clear(); }
 
 private:
-    std::string path_;
+    std::wstring path_;
 };
 
 }  // namespace
 
 void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes)
 {
+    std::wstring target = LongPath(path);
     // A read-only file or a folder of that name is not replaced, as creating the file over it would fail.
-    DWORD existing = GetFileAttributesA(path.c_str());
+    DWORD existing = GetFileAttributesW(target.c_str());
     if (existing != INVALID_FILE_ATTRIBUTES && (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
         throw EFCreateError(path);
+    if (existing != INVALID_FILE_ATTRIBUTES)
+        target = FinalPath(target);
 
-    std::string temporaryPath;
-    UniqueFile created = CreateTemporaryBeside(FolderOf(path), temporaryPath);
+    std::wstring temporaryPath;
+    UniqueFile created = CreateTemporaryIn(FolderOf(target), temporaryPath);
     if (!created)
         throw EFCreateError(path);
     TemporaryFile temporary(temporaryPath);
@@ -94,8 +111,16 @@ void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> 
         throw EWriteError();
     file.reset();
 
-    if (!MoveFileExW(LongPath(temporary.Path()).c_str(), LongPath(path).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        throw EFCreateError(path);
+    if (existing == INVALID_FILE_ATTRIBUTES) {
+        if (!MoveFileExW(temporary.Path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            throw EFCreateError(path);
+    } else {
+        // The replaced file's attributes go with the new bytes (a hidden icon stays hidden): the
+        // platform's replace keeps them, and its security, on Windows, though not under Wine.
+        SetFileAttributesW(temporary.Path().c_str(), existing);
+        if (!ReplaceFileW(target.c_str(), temporary.Path().c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                          nullptr, nullptr))
+            throw EFCreateError(path);
+    }
     temporary.Keep();
 }

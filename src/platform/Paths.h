@@ -19,6 +19,15 @@ inline std::string CurrentDirectory()
     return std::string(buffer, length);
 }
 
+// A path on a drive with the drive's letter in upper case. The system keeps the case a drive was named
+// with ("c:" becomes "c:\\"), where a folder taken at start has it in upper case: one form for both.
+inline std::string WithUpperCaseDrive(std::string path)
+{
+    if (path.size() >= 2 && path[1] == ':' && path[0] >= 'a' && path[0] <= 'z')
+        path[0] = static_cast<char>(path[0] - 'a' + 'A');
+    return path;
+}
+
 inline bool DirectoryExists(const std::string& folder)
 {
     DWORD attributes = GetFileAttributesA(folder.c_str());

@@ -2,6 +2,8 @@
 
 #include "platform/Errors.h"
 #include "resources/resource.h"
+#include "vcl/BitBtn.h"
+#include "vcl/ErrorBoundary.h"
 #include "vcl/Form.h"
 #include "vcl/HintController.h"
 #include "vcl/HintWindow.h"
@@ -57,26 +59,68 @@ void TApplication::SetTitle(const std::string& title)
     SetWindowTextA(handle_, title.c_str());
 }
 
-LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
     auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (application && message == WM_CLOSE) {
+    if (!application)
+        return DefWindowProcA(window, message, wParam, lParam);
+    return AtErrorBoundary(LRESULT{0}, [&] { return application->HandleMessage(message, wParam, lParam); });
+}
+
+LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND mainWindow = mainForm_ ? mainForm_->Handle() : nullptr;
+    switch (message) {
+    case WM_CLOSE:
         // Closing the taskbar entry closes the main window, which ends the program.
-        if (application->mainForm_)
-            application->mainForm_->Close();
+        if (mainForm_)
+            mainForm_->Close();
         return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && mainWindow && IsWindowVisible(mainWindow) &&
+            IsWindowEnabled(mainWindow)) {
+            // The taskbar entry hands activation on to the main window.
+            SetActiveWindow(mainWindow);
+            return 0;
+        }
+        break;
+    case WM_SYSCOMMAND:
+        // The taskbar entry's menu has no size or maximise of its own: the main window has a fixed size.
+        if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE)
+            return 0;
+        break;
+    case WM_WINDOWPOSCHANGED:
+        // Restored from the taskbar (a click on its button, its menu, or the system's own switching):
+        // the main window comes back where it was, and takes the activation.
+        if (minimised_ && !IsIconic(handle_)) {
+            minimised_ = false;
+            if (mainWindow) {
+                ShowWindow(mainWindow, SW_SHOW);
+                SetForegroundWindow(mainWindow);
+            }
+        }
+        break;
+    default:
+        break;
     }
-    if (application && message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && application->mainForm_ &&
-        IsWindowEnabled(application->mainForm_->Handle())) {
-        // The taskbar entry hands activation on to the main window.
-        SetActiveWindow(application->mainForm_->Handle());
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcA(handle_, message, wParam, lParam);
+}
+
+void TApplication::Minimize()
+{
+    if (minimised_ || !mainForm_)
+        return;
+    // The main window hides and the taskbar entry shrinks to its button; restoring the entry brings
+    // the main window back.
+    minimised_ = true;
+    ShowWindow(mainForm_->Handle(), SW_HIDE);
+    ShowWindow(handle_, SW_MINIMIZE);
 }
 
 void TApplication::Run()
 {
+    // The application's window is the program's taskbar entry: shown, though it has no size on screen.
+    ShowWindow(handle_, SW_SHOWNOACTIVATE);
     if (mainForm_)
         mainForm_->Show();
     MSG message;
@@ -101,11 +145,16 @@ bool TApplication::ProcessMessage(MSG& message)
         terminated_ = true;
         return true;
     }
-    hints_->Observe(message);
-    if (HandleDialogKeys(message))
-        return true;
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
+    // The loop's own work (hints, dialog keys) runs inside the error boundary as the window
+    // procedures do; the dispatch itself reaches them through theirs.
+    bool handled = AtErrorBoundary(false, [&] {
+        hints_->Observe(message);
+        return HandleDialogKeys(message);
+    });
+    if (!handled) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
     return true;
 }
 
@@ -119,6 +168,14 @@ bool TApplication::HandleDialogKeys(MSG& message)
     // Alt with an underlined letter presses the control that shows it.
     if (message.message == WM_SYSCHAR && mainForm_->HandleMnemonic(static_cast<char>(message.wParam)))
         return true;
+    // Enter on a focused button presses it; elsewhere it presses nothing (there is no default button).
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
+        if (auto* button = dynamic_cast<TBitBtn*>(TWinControl::FromHandle(GetFocus()));
+            button && IsChild(form, button->Handle())) {
+            button->Press();
+            return true;
+        }
+    }
     // Tab and Shift+Tab between the controls, as in a dialog.
     return IsDialogMessageA(form, &message) != FALSE;
 }
@@ -150,11 +207,13 @@ TaskWindowsDisabled::~TaskWindowsDisabled()
         SetFocus(focus_);
 }
 
-BOOL CALLBACK TaskWindowsDisabled::DisableOne(HWND window, LPARAM self)
+BOOL CALLBACK TaskWindowsDisabled::DisableOne(HWND window, LPARAM self) noexcept
 {
-    if (IsWindowVisible(window) && IsWindowEnabled(window)) {
-        EnableWindow(window, FALSE);
-        reinterpret_cast<TaskWindowsDisabled*>(self)->disabled_.push_back(window);
-    }
-    return TRUE;
+    return AtErrorBoundary(FALSE, [&] {
+        if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+            reinterpret_cast<TaskWindowsDisabled*>(self)->disabled_.push_back(window);
+            EnableWindow(window, FALSE);
+        }
+        return TRUE;
+    });
 }

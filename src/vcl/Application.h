@@ -41,6 +41,9 @@ public:
     void Run();
     // Asks the message loop to end.
     void Terminate();
+    // Hides the main window and leaves the program as its taskbar button; restoring that brings it back.
+    void Minimize();
+    bool Minimized() const { return minimised_; }
     bool Terminated() const { return terminated_; }
     // Handles one message the way the loop does; false when there was none.
     bool ProcessMessage(MSG& message);
@@ -62,7 +65,8 @@ public:
     HintController& Hints() { return *hints_; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM) noexcept;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleDialogKeys(MSG& message);
 
     std::string title_;
@@ -71,6 +75,7 @@ private:
     TForm* mainForm_ = nullptr;  // borrowed: owned among the components
     std::unique_ptr<HintController> hints_;
     bool terminated_ = false;
+    bool minimised_ = false;
 };
 
 // The program's one application object; borrowed by the controls, owned by whoever made it.
@@ -85,7 +90,7 @@ public:
     TaskWindowsDisabled& operator=(const TaskWindowsDisabled&) = delete;
 
 private:
-    static BOOL CALLBACK DisableOne(HWND window, LPARAM self);
+    static BOOL CALLBACK DisableOne(HWND window, LPARAM self) noexcept;
     std::vector<HWND> disabled_;
     HWND focus_;
 };

@@ -25,6 +25,13 @@ bool TBitBtn::HasMnemonic(char letter) const
     return false;
 }
 
+void TBitBtn::Press()
+{
+    HWND button = Handle();
+    SendMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+}
+
 void TBitBtn::Click()
 {
     if (OnClick)

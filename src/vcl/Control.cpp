@@ -1,7 +1,7 @@
 #include "vcl/Control.h"
 
 #include "platform/Errors.h"
-#include "vcl/Application.h"
+#include "vcl/ErrorBoundary.h"
 #include "vcl/Screen.h"
 
 namespace {
@@ -75,39 +75,38 @@ void TWinControl::Attach(HWND window)
     }
 }
 
-LRESULT CALLBACK TWinControl::OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+// Errors of the program's handlers end in the two thunks: shown, and the program goes on.
+LRESULT CALLBACK TWinControl::OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    if (message == WM_NCCREATE) {
-        auto* control = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        control->Attach(window);
-    }
-    TWinControl* control = FromHandle(window);
-    return control ? control->Dispatch(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+    return AtErrorBoundary(LRESULT{0}, [&] {
+        if (message == WM_NCCREATE) {
+            auto* control = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+            control->Attach(window);
+        }
+        TWinControl* control = FromHandle(window);
+        return control ? control->Dispatch(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+    });
 }
 
-LRESULT CALLBACK TWinControl::StockClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK TWinControl::StockClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    TWinControl* control = FromHandle(window);
-    return control ? control->Dispatch(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+    return AtErrorBoundary(LRESULT{0}, [&] {
+        TWinControl* control = FromHandle(window);
+        return control ? control->Dispatch(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+    });
 }
 
 LRESULT TWinControl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message != WM_NCDESTROY)
+        return WndProc(message, wParam, lParam);
+    // The window's last message: the control lets go of it even when its handler fails.
     HWND window = handle_;
-    LRESULT result = 0;
-    try {
-        result = WndProc(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        // The one place errors of the program's handlers end: shown, and the program goes on.
-        if (Application)
-            Application->HandleException(error);
-    }
-    if (message == WM_NCDESTROY) {
-        if (stock_)
-            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc_));
-        RemovePropA(window, kControlProperty);
-        handle_ = nullptr;
-    }
+    LRESULT result = AtErrorBoundary(LRESULT{0}, [&] { return WndProc(message, wParam, lParam); });
+    if (stock_)
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc_));
+    RemovePropA(window, kControlProperty);
+    handle_ = nullptr;
     return result;
 }
 

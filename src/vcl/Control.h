@@ -59,8 +59,8 @@ protected:
     virtual void FontChanged();
 
 private:
-    static LRESULT CALLBACK OwnClassProc(HWND, UINT, WPARAM, LPARAM);
-    static LRESULT CALLBACK StockClassProc(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK OwnClassProc(HWND, UINT, WPARAM, LPARAM) noexcept;
+    static LRESULT CALLBACK StockClassProc(HWND, UINT, WPARAM, LPARAM) noexcept;
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void Attach(HWND window);
 

@@ -64,7 +64,7 @@ bool TForm::HandleMnemonic(char letter)
     for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         auto* button = dynamic_cast<TBitBtn*>(FromHandle(child));
         if (button && IsWindowVisible(child) && IsWindowEnabled(child) && button->HasMnemonic(letter)) {
-            button->Click();
+            button->Press();
             return true;
         }
     }
@@ -102,6 +102,11 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         // Fixed size: neither maximised nor resized, whatever asks for it.
         if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE)
             return 0;
+        // The main window minimises the program as a whole, to its taskbar button.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && Application && Application->MainForm() == this) {
+            Application->Minimize();
+            return 0;
+        }
         break;
     case DM_GETDEFID:
         return 0;  // no default button: Enter presses nothing by itself

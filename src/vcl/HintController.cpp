@@ -19,6 +19,26 @@ bool CancelsHint(UINT message)
     return keyPress || mouseButtonOrWheel || onFrame || menuCommand;
 }
 
+// The deepest visible window at `screenPoint` among those below `above` in the z-order: what the
+// pointer would be over if `above` were not there.
+HWND WindowBelow(HWND above, POINT screenPoint)
+{
+    for (HWND window = GetWindow(above, GW_HWNDNEXT); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        RECT bounds{};
+        if (!IsWindowVisible(window) || !GetWindowRect(window, &bounds) || !PtInRect(&bounds, screenPoint))
+            continue;
+        for (;;) {
+            POINT client = screenPoint;
+            ScreenToClient(window, &client);
+            HWND child = ChildWindowFromPointEx(window, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+            if (!child || child == window)
+                return window;
+            window = child;
+        }
+    }
+    return nullptr;
+}
+
 bool IsApplicationActive()
 {
     DWORD process = 0;
@@ -70,8 +90,16 @@ void HintController::Cancel()
     hintsOn_ = false;
 }
 
+HWND HintController::UnderHint(HWND window, POINT screenPoint) const
+{
+    // The pointer over the visible hint is over the control the hint covers: the hint stands for no
+    // place of its own.
+    return window == window_.Handle() ? WindowBelow(window, screenPoint) : window;
+}
+
 void HintController::PointerOver(HWND window, POINT screenPoint)
 {
+    window = UnderHint(window, screenPoint);
     TWinControl* control = TWinControl::FromHandle(window);
     if (!control || control->Hint.empty()) {
         Cancel();  // a place with no hint to show
@@ -99,7 +127,7 @@ void HintController::PointerLeft(HWND window)
         return;  // a control left earlier, whose successor has been seen already
     POINT cursor{};
     GetCursorPos(&cursor);
-    if (WindowFromPoint(cursor) != window)
+    if (UnderHint(WindowFromPoint(cursor), cursor) != window)
         Cancel();
 }
 

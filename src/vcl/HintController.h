@@ -44,6 +44,7 @@ private:
         Spent,    // the hint has hidden itself or was refused: none until the pointer leaves the control
     };
 
+    HWND UnderHint(HWND window, POINT screenPoint) const;
     void PointerOver(HWND window, POINT screenPoint);
     void PointerLeft(HWND window);
     void StartWaiting();

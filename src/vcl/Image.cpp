@@ -21,6 +21,9 @@ void TImage::Paint(HDC dc)
     GetClientRect(Handle(), &client);
     // Transparent: the panel's face colour shows where the icon's mask is set.
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    // The handle is made before the icon is placed, so that an image from file bytes stands at its
+    // own size from its first paint on.
+    picture_.Icon().Handle();
     POINT place = IconPlace();
     picture_.Icon().Draw(dc, place.x, place.y);
 }

@@ -5,6 +5,7 @@
 #include <commdlg.h>
 
 #include "vcl/Application.h"
+#include "vcl/ErrorBoundary.h"
 #include "vcl/Form.h"
 
 namespace {
@@ -31,11 +32,13 @@ void PlaceOnMonitor(HWND dialog)
     SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-UINT_PTR CALLBACK DialogHook(HWND hookDialog, UINT message, WPARAM, LPARAM lParam)
+UINT_PTR CALLBACK DialogHook(HWND hookDialog, UINT message, WPARAM, LPARAM lParam) noexcept
 {
-    if (message == WM_NOTIFY && reinterpret_cast<OFNOTIFYA*>(lParam)->hdr.code == CDN_INITDONE)
-        PlaceOnMonitor(GetParent(hookDialog));  // the hook is a child of the Explorer-style dialog
-    return 0;
+    return AtErrorBoundary(UINT_PTR{0}, [&] {
+        if (message == WM_NOTIFY && reinterpret_cast<OFNOTIFYA*>(lParam)->hdr.code == CDN_INITDONE)
+            PlaceOnMonitor(GetParent(hookDialog));  // the hook is a child of the Explorer-style dialog
+        return UINT_PTR{0};
+    });
 }
 
 }  // namespace

@@ -340,6 +340,14 @@ TEST_F(Drives, ChoosingAnotherDriveMovesTheFolderListAndThenTheFileListAtOnce)
     EXPECT_EQ(files.Directory(), folder_.Path());
     ASSERT_EQ(files.Count(), 1);
     EXPECT_EQ(files.Item(0), "qui.txt");
+
+    // A drive with no folder remembered opens at its root, named as at start whatever the case of
+    // the letter chosen.
+    SendMessageA(selector.Handle(), WM_CHAR, 'z', 0);
+    ASSERT_TRUE(SetEnvironmentVariableA("=C:", nullptr));
+    SendMessageA(selector.Handle(), WM_CHAR, 'c', 0);
+    EXPECT_EQ(folders.Directory(), "C:\\");
+    EXPECT_EQ(folders.Item(0), "C:\\");
 }
 
 }  // namespace

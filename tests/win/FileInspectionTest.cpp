@@ -7,6 +7,7 @@
 #include "Capture.h"
 #include "MainWindow.h"
 #include "icon/Icon.h"
+#include "icon/IconWriter.h"
 #include "lists/FileListBox.h"
 #include "vcl/Image.h"
 #include "vcl/Label.h"
@@ -180,6 +181,18 @@ TEST_F(FileInspection, IconIsPlacedCentredAtItsOwnSizeOverTheFaceColour)
     EXPECT_EQ(drawn.top, 24);
     EXPECT_EQ(drawn.right, 23 + 47);
     EXPECT_EQ(drawn.bottom, 23 + 47);
+
+    // An image from file bytes stands at its own size from its first paint on: 48 x 48 at (15, 15).
+    UniqueIcon green(MakeTestIcon(48, 48, RGB(0, 200, 0)));
+    Icon().LoadFromBytes(WriteIconFile(green.get()));
+    for (int paint = 1; paint <= 2; ++paint) {
+        SCOPED_TRACE(paint);
+        drawn = DrawnArea(PaintedImage(*form_), 78, 78);
+        EXPECT_EQ(drawn.left, 16);
+        EXPECT_EQ(drawn.top, 16);
+        EXPECT_EQ(drawn.right, 15 + 47);
+        EXPECT_EQ(drawn.bottom, 15 + 47);
+    }
 }
 
 }  // namespace

@@ -99,6 +99,27 @@ TEST_F(HintTiming, WhileHintsAreOnTheNextControlShowsAtOnce)
     }
 }
 
+TEST_F(HintTiming, MovingOntoAControlThatTheShownHintCoversShowsItsHintAtOnce)
+{
+    // Resting on the file list above and left of the Save button drops the hint over the button.
+    POINT rest{150, 185};
+    MapWindowPoints(form_->Handle(), form_->FileListBox1->Handle(), &rest, 1);
+    MoveTo(form_->FileListBox1->Handle(), rest);
+    timers_->Advance(100);
+    ASSERT_EQ(ShownHint(), "Selezionare un file");
+    RECT hint{}, button{}, covered{};
+    GetWindowRect(HintWindow().Handle(), &hint);
+    GetWindowRect(form_->BitBtn1->Handle(), &button);
+    ASSERT_TRUE(IntersectRect(&covered, &hint, &button)) << "the hint does not cover the button";
+
+    // The pointer moves onto the covered part: the system reports the move to the hint window.
+    POINT onButton{(covered.left + covered.right) / 2, (covered.top + covered.bottom) / 2};
+    ScreenToClient(HintWindow().Handle(), &onButton);
+    MoveTo(HintWindow().Handle(), onButton);
+    timers_->Advance(0);
+    EXPECT_EQ(ShownHint(), "Per salvare l'icona");
+}
+
 TEST_F(HintTiming, AHintStays2500MillisecondsAndThenNotAgainUntilThePointerLeavesItsControl)
 {
     RestOn(form_->BitBtn1);

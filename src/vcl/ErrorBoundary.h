@@ -1,0 +1,39 @@
+// The error boundary: every entry from Windows into the program's code (window procedures, the message
+// loop's own key handling, hooks, enumeration callbacks, timers) runs its body here. An error the body
+// raises ends in the application's default error display, and the program goes on; nothing unwinds
+// into Windows' frames, which the 32-bit build's unwinder cannot cross.
+#pragma once
+
+#include <exception>
+#include <utility>
+
+// Shows `error` with the application's default error display; what goes wrong while showing it is
+// dropped, since there is no one left to tell.
+void ReportAtBoundary(const std::exception& error) noexcept;
+void ReportUnknownAtBoundary() noexcept;
+
+// Runs `body` and returns its result, or `fallback` when it raised an error.
+template <class Result, class Body>
+Result AtErrorBoundary(Result fallback, Body&& body) noexcept
+{
+    try {
+        return std::forward<Body>(body)();
+    } catch (const std::exception& error) {
+        ReportAtBoundary(error);
+    } catch (...) {
+        ReportUnknownAtBoundary();
+    }
+    return fallback;
+}
+
+template <class Body>
+void AtErrorBoundary(Body&& body) noexcept
+{
+    try {
+        std::forward<Body>(body)();
+    } catch (const std::exception& error) {
+        ReportAtBoundary(error);
+    } catch (...) {
+        ReportUnknownAtBoundary();
+    }
+}

@@ -1,0 +1,439 @@
+#!/usr/bin/env python3
+"""The user's paths through the real program, as one table.
+
+Each row starts the real exe under Wine in a fixture folder of its own, does one action of the window
+the way a user does it (the mouse, or the keyboard: Alt+letter from a control, Enter or Space on the
+focused button, Tab), and checks what the user then sees (the labels, the lists, the message box's
+text, read from outside) and what stays on disk (the target's bytes, no stray file). Every row ends by
+closing the program, which must still be running and must end with exit code 0.
+
+    user_paths.py ZEFIROLO_EXE UI_PROBE_EXE FILE_HOLDER_EXE
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass, field
+from typing import Callable, Optional
+
+EXE, PROBE, HOLDER = sys.argv[1:4]
+WINE = os.environ.get("ZEFIROLO_WINE", "/usr/lib/wine/wine64")
+CAPTION = "      Zefirolo e cattura icona"
+TITLE = "Zefirolo"
+# Where the keyboard focus is after n Tabs from the start (the folder list).
+TABS = {"folders": 0, "drives": 1, "files": 2, "close": 3, "save": 4}
+BUTTON_TEXT = {"save": "&Salva Icona", "close": "&Chiudi"}
+
+
+class Failure(Exception):
+    pass
+
+
+def run(*command: str, check: bool = True) -> list[str]:
+    done = subprocess.run(command, capture_output=True, text=True, errors="replace")
+    if check and done.returncode != 0:
+        raise Failure(f"{' '.join(command[1:3])}: exit {done.returncode} {done.stdout.strip()}")
+    return [line.rstrip("\r") for line in done.stdout.splitlines()]
+
+
+def probe(*args: str, check: bool = True) -> list[str]:
+    return run(WINE, PROBE, *args, check=check)
+
+
+def probe_ok(*args: str) -> bool:
+    return subprocess.run([WINE, PROBE, *args], capture_output=True).returncode == 0
+
+
+def windows_path(path: str) -> str:
+    return "Z:" + path.replace("/", "\\")
+
+
+def xdotool(*args: str) -> None:
+    subprocess.run(["xdotool", *args], check=True)
+
+
+class Program:
+    """The program started in `folder`, with its window up and the desktop holding the keyboard."""
+
+    def __init__(self, folder: str):
+        self.folder = folder
+        self.holders: list[subprocess.Popen] = []  # other programs holding files open
+        self.process = subprocess.Popen([WINE, EXE], cwd=folder, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, text=True, errors="replace")
+        probe("wait", CAPTION)
+        self.desktop = run("xdotool", "search", "--name", "Wine desktop")[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.desktop], stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+
+    def keys(self, *keys: str) -> None:
+        xdotool("key", "--clearmodifiers", "--delay", "150", *keys)
+        time.sleep(0.4)
+
+    def type(self, text: str) -> None:
+        xdotool("type", "--delay", "30", text)
+
+    def click_at(self, point: list[str], double: bool = False) -> None:
+        x, y = point[0].split()
+        xdotool("mousemove", "--window", self.desktop, x, y)
+        time.sleep(0.2)
+        xdotool("click", *(["--repeat", "2", "--delay", "80"] if double else []), "1")
+        time.sleep(0.4)
+
+    def click(self, control: str) -> None:
+        self.click_at(probe("place", CAPTION, BUTTON_TEXT.get(control, control)))
+
+    def click_item(self, listname: str, index: int, double: bool = False) -> None:
+        self.click_at(probe("item", CAPTION, listname, str(index)), double)
+
+    def focus(self, control: str) -> None:
+        """Tab from the start of the window to `control`; the probe confirms where the focus is."""
+        self.keys(*["Tab"] * TABS[control])
+
+    def release_holders(self) -> None:
+        for holder in self.holders:
+            holder.kill()
+            holder.wait()
+        self.holders.clear()
+
+    def alive(self) -> bool:
+        return self.process.poll() is None
+
+    def close(self) -> int:
+        if self.alive():
+            self.keys("alt+F4")
+        try:
+            return self.process.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            raise Failure("the program did not end after Alt+F4")
+
+
+# ---- the actions, each by every way a user reaches it ----
+
+def press(program: Program, button: str, way: str) -> None:
+    """Presses the Save or Close button: by a click, by Alt+letter from a control, by Enter or Space
+    on the focused button."""
+    letter = "s" if button == "save" else "c"
+    if way == "click":
+        program.click(button)
+    elif way.startswith("alt from "):
+        program.focus(way.removeprefix("alt from "))
+        program.keys(f"alt+{letter}")
+    elif way in ("enter", "space"):
+        program.focus(button)
+        program.keys("Return" if way == "enter" else "space")
+    else:
+        raise ValueError(way)
+
+
+def save_as(program: Program, way: str, target: str, confirm_replace: bool = False) -> None:
+    press(program, "save", way)
+    probe("wait", "Save As")
+    time.sleep(0.5)
+    program.keys("ctrl+a")
+    program.type(windows_path(target))
+    program.keys("Return")
+    if confirm_replace:
+        # The platform's own question before replacing a file: answered yes.
+        time.sleep(0.8)
+        program.keys("alt+y")
+
+
+def select_first_file(program: Program, way: str) -> None:
+    if way == "click":
+        program.click_item("files", 0)
+    else:
+        program.focus("files")
+        program.keys("Down")
+
+
+# ---- the table ----
+
+@dataclass
+class Row:
+    name: str
+    files: dict = field(default_factory=dict)   # fixture: name -> bytes (a name ending in / is a folder)
+    act: Callable = lambda program, folder: None
+    labels: Optional[list] = None               # name, type, size after the action
+    message: Optional[str] = None               # the error box's text; None: no box may show
+    on_disk: Optional[dict] = None              # the folder's files afterwards: name -> bytes or a length
+    items: Optional[tuple] = None               # (list, items) after the action
+    ends_program: bool = False                  # the action itself closes the program
+    check: Optional[Callable] = None            # a last look at the folder; raises Failure
+
+
+PLACEHOLDER_LENGTH = 766
+LETTER = b"una lettera\n"
+
+
+def rows() -> list[Row]:
+    table: list[Row] = []
+    # Selecting a file shows its facts.
+    for way in ("click", "keys"):
+        table.append(Row(f"select a file by {way}", {"lettera.txt": LETTER},
+                         lambda p, f, way=way: select_first_file(p, way),
+                         labels=["lettera.txt", None, str(len(LETTER))]))
+    # Saving the placeholder, by every way to the Save button.
+    save_ways = ["click", "enter", "space"] + [f"alt from {c}" for c in TABS]
+    for way in save_ways:
+        table.append(Row(f"save by {way}", {"a.txt": b"a"},
+                         lambda p, f, way=way: save_as(p, way, f + "/nuova"),
+                         on_disk={"a.txt": b"a", "nuova.ico": PLACEHOLDER_LENGTH}))
+    # A selected file's icon saved, the file chosen and the save done by keys only.
+    table.append(Row("select and save by keys", {"lettera.txt": LETTER},
+                     lambda p, f: (select_first_file(p, "keys"), save_as(p, "alt from files", f + "/sua")),
+                     on_disk={"lettera.txt": LETTER, "sua.ico": PLACEHOLDER_LENGTH}))
+    # Closing, by every way to the Close button, and Alt+F4.
+    for way in ["click", "enter", "space"] + [f"alt from {c}" for c in TABS]:
+        table.append(Row(f"close by {way}", {"a.txt": b"a"},
+                         lambda p, f, way=way: press(p, "close", way), ends_program=True))
+    table.append(Row("close by alt+F4", {"a.txt": b"a"}, lambda p, f: p.keys("alt+F4"), ends_program=True))
+    # Esc and Enter away from the buttons press nothing.
+    table.append(Row("esc and enter press nothing", {"a.txt": b"a"},
+                     lambda p, f: (p.keys("Escape"), p.focus("files"), p.keys("Return", "Escape")),
+                     labels=["....", "....", "...."]))
+    # Opening a folder: a double click, or Enter on it.
+    def open_folder(p: Program, f: str, way: str) -> None:
+        index = probe("items", CAPTION, "folders").index("dentro")
+        if way == "click":
+            p.click_item("folders", index, double=True)
+        else:
+            p.keys(*["Down"] * (index - int(folder_index(p))), "Return")
+    for way in ("click", "keys"):
+        table.append(Row(f"open a folder by {way}", {"dentro/": None, "dentro/interno.txt": b"x", "fuori.txt": b"y"},
+                         lambda p, f, way=way: open_folder(p, f, way), items=("files", ["interno.txt"])))
+    # Picking a drive: from the open drop-down with the mouse, or by its letter on the keyboard.
+    def pick_drive_c(p: Program, f: str, way: str) -> None:
+        if way == "click":
+            p.click("drives")
+            p.click_at(probe("dropped", "0"))
+        else:
+            p.focus("drives")
+            p.keys("c")
+    for way in ("click", "keys"):
+        table.append(Row(f"pick a drive by {way}", {"a.txt": b"a"},
+                         lambda p, f, way=way: pick_drive_c(p, f, way), items=("folders", ["C:\\"])))
+    # Replacing keeps what a user expects of replacing: the file a link names gets the bytes, the link
+    # stays a link; a hidden file stays hidden.
+    table.append(Row("save onto a symbolic link", {"vera.ico": b"vecchio"},
+                     lambda p, f: (os.symlink("vera.ico", f + "/collegamento.ico"),
+                                   save_as(p, "click", f + "/collegamento.ico", confirm_replace=True)),
+                     check=link_followed))
+    table.append(Row("save onto a hidden file", {"nascosta.ico": b"vecchio"},
+                     lambda p, f: (hide(f + "/nascosta.ico"), save_as(p, "alt from files", f + "/nascosta.ico",
+                                                                           confirm_replace=True)),
+                     on_disk={"nascosta.ico": PLACEHOLDER_LENGTH}, check=still_hidden))
+    # Every save error, by a click and by Alt+S: shown, and the program goes on; the target as it was
+    # and no file left behind.
+    for way in ("click", "alt from files"):
+        table.append(Row(f"save into a missing folder by {way}", {"a.txt": b"a"},
+                         lambda p, f, way=way: save_as(p, way, f + "/mancante/x.ico"),
+                         message="Cannot create file {folder}\\mancante\\x.ico.", on_disk={"a.txt": b"a"}))
+        table.append(Row(f"save onto a read-only file by {way}", {"x.ico": b"vecchio"},
+                         lambda p, f, way=way: (os.chmod(f + "/x.ico", 0o444),
+                                                save_as(p, way, f + "/x.ico", confirm_replace=True)),
+                         message="Cannot create file {folder}\\x.ico.", on_disk={"x.ico": b"vecchio"}))
+        table.append(Row(f"save onto a held file by {way}", {"x.ico": b"vecchio"},
+                         lambda p, f, way=way: held_save(p, f, way),
+                         message="Cannot create file {folder}\\x.ico.", on_disk={"x.ico": b"vecchio"}))
+        table.append(Row(f"save an empty capture by {way}", {},
+                         lambda p, f, way=way: (p.focus("files"), p.keys("BackSpace"), save_as(p, way, f + "/vuota")),
+                         message="Icon image is not valid.", on_disk={}))
+        table.append(Row(f"save onto a full disk by {way}", {},
+                         lambda p, f, way=way: full_disk_save(p, f, way),
+                         message="Stream write error.", on_disk=None))
+    return table
+
+
+def link_followed(folder: str) -> str:
+    link = os.path.join(folder, "collegamento.ico")
+    if not os.path.islink(link) or os.readlink(link) != "vera.ico":
+        raise Failure("the link was replaced by a file")
+    size = os.path.getsize(os.path.join(folder, "vera.ico"))
+    if size != PLACEHOLDER_LENGTH:
+        raise Failure(f"the file the link names holds {size} bytes")
+    if sorted(os.listdir(folder)) != ["collegamento.ico", "vera.ico"]:
+        raise Failure(f"the folder holds {sorted(os.listdir(folder))}")
+    return "the link names the new bytes"
+
+
+def hide(path: str) -> None:
+    subprocess.run([WINE, "cmd", "/c", "attrib", "+h", windows_path(path)], check=True, capture_output=True)
+    if not is_hidden(path):
+        raise Failure("the fixture could not be hidden")
+
+
+def is_hidden(path: str) -> bool:
+    shown = subprocess.run([WINE, "cmd", "/c", "attrib", windows_path(path)], capture_output=True, text=True)
+    return "H" in shown.stdout.split(windows_path(path))[0]
+
+
+def still_hidden(folder: str) -> str:
+    if not is_hidden(os.path.join(folder, "nascosta.ico")):
+        raise Failure("the replaced file is no longer hidden")
+    return "still hidden"
+
+
+def folder_index(p: Program) -> int:
+    """The selected item of the folder list: the current folder's, after a build."""
+    names = probe("items", CAPTION, "folders")
+    for i, name in enumerate(names):
+        if name == os.path.basename(p.folder):
+            return i
+    raise Failure(f"the current folder is not among {names}")
+
+
+def held_save(p: Program, folder: str, way: str) -> None:
+    holder = subprocess.Popen([WINE, HOLDER, windows_path(folder + "/x.ico")], stdout=subprocess.PIPE, text=True)
+    p.holders.append(holder)
+    if holder.stdout.readline().strip() != "held":
+        raise Failure("the holder could not open the file")
+    save_as(p, way, folder + "/x.ico", confirm_replace=True)
+
+
+FULL_DISK = None
+
+
+def full_disk_save(p: Program, folder: str, way: str) -> None:
+    save_as(p, way, FULL_DISK + "/pieno")
+
+
+def check_message(p: Program, expected: str) -> None:
+    try:
+        text = "\n".join(probe("message", TITLE))
+    except Failure:
+        raise Failure("no message box showed" + ("" if p.alive() else ": the program has ended")) from None
+    expected = expected.format(folder=windows_path(p.folder))
+    if text != expected:
+        raise Failure(f"the message box says {text!r}, not {expected!r}")
+    # Its OK button takes the Enter key; then the window goes on.
+    p.keys("Return")
+    if not probe_ok("quiet", TITLE, "1000"):
+        raise Failure("the message box did not close")
+
+
+def fill_disk(path: str) -> None:
+    with open(os.path.join(path, "riempi"), "wb") as filler:
+        try:
+            while True:
+                filler.write(b"\0" * 512)
+                filler.flush()
+        except OSError:
+            pass
+
+
+def on_disk(folder: str) -> dict:
+    found = {}
+    for root, dirs, files in os.walk(folder):
+        for name in files:
+            path = os.path.join(root, name)
+            with open(path, "rb") as f:
+                found[os.path.relpath(path, folder)] = f.read()
+    return found
+
+
+def matches(expected: dict, found: dict) -> bool:
+    if set(expected) != set(found):
+        return False
+    return all(found[n] == want if isinstance(want, bytes) else len(found[n]) == want for n, want in expected.items())
+
+
+def make_fixture(folder: str, files: dict) -> None:
+    for name, content in files.items():
+        path = os.path.join(folder, name)
+        if name.endswith("/"):
+            os.makedirs(path, exist_ok=True)
+        else:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(content)
+
+
+def run_row(row: Row) -> str:
+    with tempfile.TemporaryDirectory(prefix="zefirolo-") as folder:
+        make_fixture(folder, row.files)
+        program = Program(folder)
+        try:
+            row.act(program, folder)
+            if row.ends_program:
+                code = program.process.wait(timeout=15)
+                if code != 0:
+                    raise Failure(f"exit code {code}")
+                return "ended, exit code 0"
+            seen = []
+            if row.message:
+                check_message(program, row.message)
+                seen.append("message " + row.message.format(folder="..."))
+            elif not probe_ok("quiet", TITLE, "800"):
+                raise Failure(f"a message box says {probe('message', TITLE)}")
+            if row.labels:
+                labels = probe("labels", CAPTION)
+                if any(want is not None and want != got for want, got in zip(row.labels, labels)):
+                    raise Failure(f"the labels show {labels}, not {row.labels}")
+                seen.append("labels " + " | ".join(labels))
+            if row.items:
+                listname, want = row.items
+                got = probe("items", CAPTION, listname)
+                if (listname == "files" and got != want) or (listname == "folders" and got[:len(want)] != want):
+                    raise Failure(f"the {listname} list shows {got}, not {want}")
+                seen.append(f"{listname} {got[:3]}")
+            program.release_holders()
+            if row.on_disk is not None:
+                found = on_disk(folder)
+                if not matches(row.on_disk, found):
+                    raise Failure(f"on disk: { {n: len(b) for n, b in found.items()} }")
+                seen.append(f"files {sorted(found)}")
+            if row.check:
+                seen.append(row.check(folder))
+            if not program.alive():
+                raise Failure("the program has ended")
+            code = program.close()
+            if code != 0:
+                raise Failure(f"exit code {code} at the close")
+            return "; ".join(seen + ["closed, exit code 0"])
+        finally:
+            program.release_holders()
+            if program.alive():
+                program.process.kill()
+                program.process.wait()
+
+
+def main() -> int:
+    global FULL_DISK
+    only = os.environ.get("ZEFIROLO_ROWS")
+    with tempfile.TemporaryDirectory(prefix="zefirolo-pieno-") as full:
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=16k", "zefirolo-full", full]).returncode == 0
+        FULL_DISK = full
+        failed = 0
+        table = [r for r in rows() if mounted or "full disk" not in r.name]
+        if not mounted:
+            print("no tmpfs could be mounted: the full-disk rows are left out")
+        try:
+            for row in table:
+                if only and only not in row.name:
+                    continue
+                if "full disk" in row.name:
+                    for name in os.listdir(full):
+                        os.remove(os.path.join(full, name))
+                    fill_disk(full)
+                try:
+                    seen = run_row(row)
+                    if "full disk" in row.name:
+                        left = sorted(set(os.listdir(full)) - {"riempi"})
+                        if left:
+                            raise Failure(f"left on the full disk: {left}")
+                    print(f"PASS  {row.name:45}  {seen}", flush=True)
+                except Exception as error:  # one row's failure is reported and the table goes on
+                    failed += 1
+                    print(f"FAIL  {row.name:45}  {error}", flush=True)
+        finally:
+            if mounted:
+                subprocess.run(["umount", full])
+    print(f"{len(table) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
