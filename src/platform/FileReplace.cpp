@@ -115,6 +115,12 @@ void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> 
         if (!MoveFileExW(temporary.Path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             throw EFCreateError(path);
     } else {
+        // A file another program holds is refused before the replace is tried: the platform's replace
+        // can fail half-way there and leave a file of its own behind (seen under Wine).
+        if (!UniqueFile(CreateFileW(target.c_str(), GENERIC_WRITE | DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr)))
+            throw EFCreateError(path);
         // The replaced file's attributes go with the new bytes (a hidden icon stays hidden): the
         // platform's replace keeps them, and its security, on Windows, though not under Wine.
         SetFileAttributesW(temporary.Path().c_str(), existing);

@@ -168,6 +168,12 @@ bool TApplication::HandleDialogKeys(MSG& message)
     // Alt with an underlined letter presses the control that shows it.
     if (message.message == WM_SYSCHAR && mainForm_->HandleMnemonic(static_cast<char>(message.wParam)))
         return true;
+    // Alt+F4 closes the window from any control, as the system menu's Close does: the drive
+    // selector would otherwise keep the key (a drop-down list takes Alt with an arrow or F4).
+    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4 && (HIWORD(message.lParam) & KF_ALTDOWN)) {
+        SendMessageA(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    }
     // Enter on a focused button presses it; elsewhere it presses nothing (there is no default button).
     if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
         if (auto* button = dynamic_cast<TBitBtn*>(TWinControl::FromHandle(GetFocus()));

@@ -10,6 +10,7 @@ closing the program, which must still be running and must end with exit code 0.
     user_paths.py ZEFIROLO_EXE UI_PROBE_EXE FILE_HOLDER_EXE
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -87,8 +88,9 @@ class Program:
         self.click_at(probe("item", CAPTION, listname, str(index)), double)
 
     def focus(self, control: str) -> None:
-        """Tab from the start of the window to `control`; the probe confirms where the focus is."""
-        self.keys(*["Tab"] * TABS[control])
+        """Tab from the start of the window (the folder list) to `control`."""
+        if TABS[control]:
+            self.keys(*["Tab"] * TABS[control])
 
     def release_holders(self) -> None:
         for holder in self.holders:
@@ -189,7 +191,9 @@ def rows() -> list[Row]:
     for way in ["click", "enter", "space"] + [f"alt from {c}" for c in TABS]:
         table.append(Row(f"close by {way}", {"a.txt": b"a"},
                          lambda p, f, way=way: press(p, "close", way), ends_program=True))
-    table.append(Row("close by alt+F4", {"a.txt": b"a"}, lambda p, f: p.keys("alt+F4"), ends_program=True))
+    for control in TABS:
+        table.append(Row(f"close by alt+F4 from {control}", {"a.txt": b"a"},
+                         lambda p, f, control=control: (p.focus(control), p.keys("alt+F4")), ends_program=True))
     # Esc and Enter away from the buttons press nothing.
     table.append(Row("esc and enter press nothing", {"a.txt": b"a"},
                      lambda p, f: (p.keys("Escape"), p.focus("files"), p.keys("Return", "Escape")),
@@ -241,6 +245,10 @@ def rows() -> list[Row]:
         table.append(Row(f"save an empty capture by {way}", {},
                          lambda p, f, way=way: (p.focus("files"), p.keys("BackSpace"), save_as(p, way, f + "/vuota")),
                          message="Icon image is not valid.", on_disk={}))
+        table.append(Row(f"save the capture of a vanished file by {way}", {"sparita.txt": b"via"},
+                         lambda p, f, way=way: (os.remove(f + "/sparita.txt"), select_first_file(p, "click"),
+                                                save_as(p, way, f + "/sparita")),
+                         message="Bitmap image is not valid.", on_disk={}))
         table.append(Row(f"save onto a full disk by {way}", {},
                          lambda p, f, way=way: full_disk_save(p, f, way),
                          message="Stream write error.", on_disk=None))
@@ -315,13 +323,13 @@ def check_message(p: Program, expected: str) -> None:
 
 
 def fill_disk(path: str) -> None:
-    with open(os.path.join(path, "riempi"), "wb") as filler:
-        try:
+    try:
+        with open(os.path.join(path, "riempi"), "wb") as filler:
             while True:
                 filler.write(b"\0" * 512)
                 filler.flush()
-        except OSError:
-            pass
+    except OSError:
+        pass  # full
 
 
 def on_disk(folder: str) -> dict:
@@ -407,13 +415,11 @@ def main() -> int:
         mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=16k", "zefirolo-full", full]).returncode == 0
         FULL_DISK = full
         failed = 0
-        table = [r for r in rows() if mounted or "full disk" not in r.name]
+        table = [r for r in rows() if (mounted or "full disk" not in r.name) and (not only or re.search(only, r.name))]
         if not mounted:
             print("no tmpfs could be mounted: the full-disk rows are left out")
         try:
             for row in table:
-                if only and only not in row.name:
-                    continue
                 if "full disk" in row.name:
                     for name in os.listdir(full):
                         os.remove(os.path.join(full, name))
