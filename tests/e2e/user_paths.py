@@ -248,7 +248,8 @@ def rows() -> list[Row]:
         table.append(Row(f"save the capture of a vanished file by {way}", {"sparita.txt": b"via"},
                          lambda p, f, way=way: (os.remove(f + "/sparita.txt"), select_first_file(p, "click"),
                                                 save_as(p, way, f + "/sparita")),
-                         message="Bitmap image is not valid.", on_disk={}))
+                         # The shell gives no icon for it: the capture is empty.
+                         message="Icon image is not valid.", on_disk={}))
         table.append(Row(f"save onto a full disk by {way}", {},
                          lambda p, f, way=way: full_disk_save(p, f, way),
                          message="Stream write error.", on_disk=None))
