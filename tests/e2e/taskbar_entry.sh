@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The program's taskbar entry, on a Wine desktop that shows a taskbar: the entry exists with the
-# application's title; minimising the main window leaves only the entry; a click on the entry brings
+# The program's taskbar entry, on a Wine desktop that shows a taskbar: the entry exists and stands for
+# the application's window, titled Zefirolo; minimising the main window leaves only the entry; a click on the entry brings
 # the window back at its place with the focus where it was; closing from the entry's menu ends the
 # program with exit code 0.
 #   taskbar_entry.sh ZEFIROLO_EXE UI_PROBE_EXE
@@ -33,21 +33,24 @@ xdotool windowfocus --sync "$desktop" 2>/dev/null || true
 sleep 1
 click() { xdotool mousemove --window "$desktop" "$1" "$2"; sleep 0.2; xdotool click "${3:-1}"; sleep 0.8; }
 
-button=$("$wine" "$probe" taskbar Zefirolo | tr -d '\r') || { echo "no taskbar button reads Zefirolo"; exit 1; }
+button=$("$wine" "$probe" taskbar | tr -d '\r') || { echo "the program has no taskbar button"; exit 1; }
 echo "taskbar button at $button"
+# The button stands for the application's window, titled with the application's title.
+"$wine" "$probe" tree | tr -d '\r' | grep -qx 'TApplication "Zefirolo" .*' || { echo "no application window titled Zefirolo"; exit 1; }
 before=$("$wine" "$probe" rect "$caption" | tr -d '\r')
 echo "window: $before"
 # The focus moves to the file list, to be found there again after the restore.
 xdotool key --delay 150 Tab Tab
 focus=$("$wine" "$probe" focus "$caption" | tr -d '\r')
 
-# The title bar's minimise button: left of the close button at the window's top-right corner.
+# The title bar's minimise button: left of the close and the (disabled) maximise buttons at the
+# window's top-right corner.
 read -r left top right bottom _ <<<"$before"
-click $((right - 30)) $((top + 12))
+click $((right - 46)) $((top + 12))
 minimised=$("$wine" "$probe" rect "$caption" | tr -d '\r')
 echo "after minimise: $minimised"
 [[ $minimised == *hidden* ]] || { echo "the main window still shows"; exit 1; }
-"$wine" "$probe" taskbar Zefirolo >/dev/null || { echo "the taskbar button went with the window"; exit 1; }
+"$wine" "$probe" taskbar >/dev/null || { echo "the taskbar button went with the window"; exit 1; }
 
 read -r bx by <<<"$button"
 click "$bx" "$by"

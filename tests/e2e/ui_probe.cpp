@@ -10,8 +10,10 @@
 //   ui_probe focus CAPTION           the class and text of the control that has the keyboard focus
 //   ui_probe message TITLE           the text of a message box with that title
 //   ui_probe quiet TITLE MS          exit 0 when no message box with that title shows for MS ms
-//   ui_probe taskbar TEXT            the screen point in the middle of the taskbar button with that text
+//   ui_probe taskbar                 the screen point in the middle of the one program button of the
+//                                    desktop's taskbar (its buttons keep no text of their own)
 //   ui_probe dropped N               the screen point in the middle of item N of the open drop-down list
+//   ui_probe tree                    every visible top-level window and its children: class, text, place
 //   ui_probe rect CAPTION            the window's rectangle on the screen, and whether it is minimised
 // With ZEFIROLO_DESKTOP set, the probe looks at the windows of that desktop instead of its own.
 #include <windows.h>
@@ -128,16 +130,21 @@ std::string MessageText(HWND box)
     return text;
 }
 
-// The taskbar's button showing `text`, on the desktop's taskbar.
-HWND TaskbarButton(const char* text)
+// The one visible button of the desktop's taskbar right of its Start button; nullptr when there is
+// none, or more than one.
+HWND TaskbarButton()
 {
     HWND taskbar = FindWindowA("Shell_TrayWnd", nullptr);
     if (!taskbar)
         return nullptr;
-    for (HWND child : Children(taskbar))
-        if (ClassOf(child) == "Button" && TextOf(child) == text && IsWindowVisible(child))
-            return child;
-    return nullptr;
+    std::vector<HWND> buttons;
+    for (HWND child : Children(taskbar)) {
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        if (ClassOf(child) == "Button" && IsWindowVisible(child) && rect.left > 0)
+            buttons.push_back(child);
+    }
+    return buttons.size() == 1 ? buttons[0] : nullptr;
 }
 
 int Usage()
@@ -151,8 +158,9 @@ int Usage()
 int main(int argc, char** argv)
 {
     if (const char* desktop = std::getenv("ZEFIROLO_DESKTOP")) {
-        HDESK joined = OpenDesktopA(desktop, 0, FALSE, GENERIC_ALL);
-        if (!joined || !SetThreadDesktop(joined))
+        HDESK joined = nullptr;  // made by the program's start: it may not be there yet
+        if (!WaitFor([&] { return (joined = OpenDesktopA(desktop, 0, FALSE, GENERIC_ALL)) != nullptr; }) ||
+            !SetThreadDesktop(joined))
             return 1;
     }
     std::string command = argc > 1 ? argv[1] : "";
@@ -235,6 +243,22 @@ int main(int argc, char** argv)
         PrintPoint(point);
         return 0;
     }
+    if (command == "tree" && argc == 2) {
+        for (HWND top : Children(GetDesktopWindow())) {
+            if (!IsWindowVisible(top))
+                continue;
+            RECT rect{};
+            GetWindowRect(top, &rect);
+            std::printf("%s \"%s\" %ld %ld %ld %ld\n", ClassOf(top).c_str(), TextOf(top).c_str(), rect.left, rect.top,
+                        rect.right, rect.bottom);
+            for (HWND child : Children(top)) {
+                GetWindowRect(child, &rect);
+                std::printf("  %s \"%s\" %ld %ld %ld %ld%s\n", ClassOf(child).c_str(), TextOf(child).c_str(), rect.left,
+                            rect.top, rect.right, rect.bottom, IsWindowVisible(child) ? "" : " hidden");
+            }
+        }
+        return 0;
+    }
     if (command == "rect" && argc == 3) {
         window = FindWindowA(nullptr, argv[2]);
         if (!window)
@@ -245,9 +269,9 @@ int main(int argc, char** argv)
                     IsWindowVisible(window) ? "visible" : "hidden", IsIconic(window) ? "minimised" : "normal");
         return 0;
     }
-    if (command == "taskbar" && argc == 3) {
+    if (command == "taskbar" && argc == 2) {
         HWND button = nullptr;
-        if (!WaitFor([&] { return (button = TaskbarButton(argv[2])) != nullptr; }))
+        if (!WaitFor([&] { return (button = TaskbarButton()) != nullptr; }, 5000))
             return 1;
         PrintPoint(Middle(button));
         return 0;
