@@ -12,7 +12,7 @@ import time
 
 from PIL import ImageGrab
 
-exe, probe, output = sys.argv[1:4]
+exe, probe, output = (os.path.abspath(a) for a in sys.argv[1:4])
 wine = os.environ.get("ZEFIROLO_WINE", "/usr/lib/wine/wine64")
 caption = "      Zefirolo e cattura icona"
 
@@ -21,7 +21,9 @@ def ask(*args: str) -> str:
     return subprocess.run([wine, probe, *args], check=True, capture_output=True, text=True).stdout.strip()
 
 
-with tempfile.TemporaryDirectory() as folder:
+with tempfile.TemporaryDirectory() as scratch:
+    folder = os.path.join(scratch, "Esempi")
+    os.mkdir(folder)
     # A few files of the kinds a user looks at; the program itself among them, so that its icon shows.
     shutil.copy(exe, os.path.join(folder, "Zefirolo.exe"))
     for name, text in [("appunti.txt", "appunti\n"), ("lettera.txt", "una lettera\n"), ("foto.bmp", "")]:
