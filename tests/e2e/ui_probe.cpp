@@ -113,6 +113,16 @@ POINT Middle(HWND control)
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+// A point in item `index` of a list box, on the screen (near its left edge, where the text is).
+POINT ItemMiddle(HWND list, int index)
+{
+    int top = static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
+    int height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    POINT point{20, (index - top) * height + height / 2};
+    ClientToScreen(list, &point);
+    return point;
+}
+
 // The message box of `title`: a dialog of the system's class; its text is its static without an id
 // of a button.
 HWND MessageBoxWindow(const char* title)
@@ -166,31 +176,31 @@ int main(int argc, char** argv)
     std::string command = argc > 1 ? argv[1] : "";
     HWND window = nullptr;
     auto findWindow = [&] { return WaitFor([&] { return (window = VisibleWindow(argv[2])) != nullptr; }); };
+    auto findControl = [&] {
+        HWND control = nullptr;
+        WaitFor([&] { return (window = VisibleWindow(argv[2])) && (control = Control(window, argv[3])); });
+        return control;
+    };
 
     if (command == "wait" && argc == 3)
         return findWindow() ? 0 : 1;
     if (command == "place" && argc == 4) {
-        HWND control = nullptr;
-        if (!WaitFor([&] { return (window = VisibleWindow(argv[2])) && (control = Control(window, argv[3])); }))
+        HWND control = findControl();
+        if (!control)
             return 1;
         PrintPoint(Middle(control));
         return 0;
     }
     if (command == "item" && argc == 5) {
-        HWND list = nullptr;
-        if (!WaitFor([&] { return (window = VisibleWindow(argv[2])) && (list = Control(window, argv[3])); }))
+        HWND list = findControl();
+        if (!list)
             return 1;
-        int index = std::atoi(argv[4]);
-        int top = static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
-        int height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
-        POINT point{20, (index - top) * height + height / 2};
-        ClientToScreen(list, &point);
-        PrintPoint(point);
+        PrintPoint(ItemMiddle(list, std::atoi(argv[4])));
         return 0;
     }
     if (command == "items" && argc == 4) {
-        HWND list = nullptr;
-        if (!WaitFor([&] { return (window = VisibleWindow(argv[2])) && (list = Control(window, argv[3])); }))
+        HWND list = findControl();
+        if (!list)
             return 1;
         int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
         for (int i = 0; i < count; ++i) {
@@ -235,12 +245,7 @@ int main(int argc, char** argv)
         HWND list = nullptr;
         if (!WaitFor([&] { return (list = VisibleWindow(nullptr, "ComboLBox")) != nullptr; }))
             return 1;
-        int index = std::atoi(argv[2]);
-        int top = static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
-        int height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
-        POINT point{20, (index - top) * height + height / 2};
-        ClientToScreen(list, &point);
-        PrintPoint(point);
+        PrintPoint(ItemMiddle(list, std::atoi(argv[2])));
         return 0;
     }
     if (command == "tree" && argc == 2) {
