@@ -16,6 +16,7 @@ runtime=$root/build/wine32
 launcher=$runtime/root/usr/lib/wine/wine-qemu
 
 fail() { echo "wine32-runtime: $*" >&2; exit 1; }
+say() { echo "wine32-runtime: $* ($SECONDS s)" >&2; }
 
 host_wine=/usr/lib/wine/wine64
 [ -x "$host_wine" ] || fail "the host's 64-bit Wine ($host_wine) is not installed: run tools/install-deps.sh"
@@ -28,6 +29,7 @@ if [ -f "$runtime/ready" ] && [ "$(head -n1 "$runtime/ready")" = "$stamp" ] && [
   exit 0
 fi
 
+say "preparing the 32-bit runtime in $runtime"
 mkdir -p "$root/build"
 work=$(mktemp -d "$root/build/wine32.partial.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -81,6 +83,7 @@ done
 
 # qemu-user from bookworm-backports: bookworm's own 7.2 treats MAP_FIXED_NOREPLACE as a hint, and
 # Wine's address-space reservation then costs about a minute per program start.
+say "${#fetch[@]} packages for wine32:i386 $wine_version"
 qemu_version=$(apt-cache "${apt_private[@]}" madison qemu-user | awk -F'|' '$3 ~ /bookworm-backports/ {gsub(/ /, "", $2); print $2; exit}')
 [ -n "$qemu_version" ] || fail "qemu-user is not in bookworm-backports"
 
@@ -88,6 +91,7 @@ qemu_version=$(apt-cache "${apt_private[@]}" madison qemu-user | awk -F'|' '$3 ~
   >"$work/download.log" 2>&1 \
   || { cat "$work/download.log" >&2; fail "downloading wine32:i386 $wine_version and its ${#fetch[@]} packages, or qemu-user $qemu_version, failed"; }
 
+say "downloaded $(du -sm "$work/debs" | cut -f1) MB"
 for deb in "$work"/debs/*.deb; do
   case $(basename "$deb") in
     qemu-user_*) dpkg-deb -x "$deb" "$work/qemu" ;;
@@ -96,6 +100,10 @@ for deb in "$work"/debs/*.deb; do
 done
 qemu=$work/qemu/usr/bin/qemu-i386
 [ -x "$qemu" ] || fail "qemu-user $qemu_version holds no usr/bin/qemu-i386"
+# Only the i386 emulator is used: the others (about 360 MB) go.
+find "$work/qemu" -mindepth 1 -maxdepth 1 ! -name usr -exec rm -rf {} +
+find "$work/qemu/usr" -mindepth 1 -maxdepth 1 ! -name bin -exec rm -rf {} +
+find "$work/qemu/usr/bin" -mindepth 1 ! -name qemu-i386 -delete
 loader=$work/root/usr/lib/wine/wine
 [ -x "$loader" ] || fail "wine32:i386 $wine_version holds no usr/lib/wine/wine"
 
@@ -139,4 +147,5 @@ chmod 755 "$work"
 rm -rf "$runtime"
 mv "$work" "$runtime"
 trap - EXIT
+say "ready"
 echo "$launcher"
