@@ -22,8 +22,10 @@ host_wine=/usr/lib/wine/wine64
 [ -x "$host_wine" ] || fail "the host's 64-bit Wine ($host_wine) is not installed: run tools/install-deps.sh"
 wine_version=$(dpkg-query -W -f='${Version}' wine64 2>/dev/null) || fail "no version of the package wine64"
 # The i386 loader must speak the wineserver protocol of the host's wineserver64, which serves both
-# halves: so the two Wines are of one version, and the runtime is made again when the host's changes.
-stamp="wine32 $wine_version"
+# halves: so the two Wines are of one version, and the runtime is made again when the host's changes,
+# or when this script makes it differently (its recipe number).
+recipe=2
+stamp="wine32 $wine_version, recipe $recipe"
 if [ -f "$runtime/ready" ] && [ "$(head -n1 "$runtime/ready")" = "$stamp" ] && [ -x "$launcher" ]; then
   echo "$launcher"
   exit 0
@@ -70,8 +72,9 @@ apt-cache "${apt_private[@]}" madison wine32:i386 | awk -F'|' '{gsub(/ /, "", $2
 apt-get "${apt_private[@]}" -s --no-install-recommends install "wine32:i386=$wine_version" fonts-wine \
   >"$work/closure.log" 2>&1 \
   || { cat "$work/closure.log" >&2; fail "the packages that wine32:i386 $wine_version needs cannot be resolved"; }
-mapfile -t packages < <(awk '$1 == "Inst" {
-    name = $2; arch = $NF; gsub(/[\[\]()]/, "", arch)
+# Lines read "Inst NAME[:i386] (VERSION ORIGINS [ARCH])", sometimes with more after the parenthesis.
+mapfile -t packages < <(awk '$1 == "Inst" && match($0, /\[[a-z0-9]+\]\)/) {
+    name = $2; arch = substr($0, RSTART + 1, RLENGTH - 3)
     if (arch == "i386" || arch == "all") { sub(/:i386$/, "", name); print name ":" arch }
   }' "$work/closure.log")
 ((${#packages[@]})) || fail "the closure of wine32:i386 came out empty (see apt-get -s)"
