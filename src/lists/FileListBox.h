@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "lists/ListedName.h"
 #include "lists/TypeAheadSearch.h"
 #include "vcl/Control.h"
 
@@ -23,9 +22,7 @@ public:
     const std::string& Directory() const { return directory_; }
     void SetDirectory(const std::string& folder);
 
-    // The path that reaches the selected file: its full path, or where the shown name does not name
-    // the file, the path through its short name or in the `\\?\` form. Empty when nothing is
-    // selected, or when no path reaches the file.
+    // The selected file's full path; empty when nothing is selected.
     std::string FileName() const;
 
     int ItemIndex() const;
@@ -45,12 +42,11 @@ protected:
 
 private:
     void ReadFileNames();
-    void Fill(const std::vector<ListedName>& names);
+    void Fill(const std::vector<std::string>& names);
     void Click();
     void Search(const std::string& prefix);
     void DrawItem(const DRAWITEMSTRUCT& item);
 
     std::string directory_;
-    std::vector<NameReach> reaches_;  // one for each item, in the same order
     TypeAheadSearch search_;
 };
