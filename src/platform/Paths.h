@@ -20,7 +20,7 @@ inline std::string CurrentDirectory()
 }
 
 // A path on a drive with the drive's letter in upper case. The system keeps the case a drive was named
-// with ("c:" becomes "c:\\"), where a folder taken at start has it in upper case: one form for both.
+// with ("c:" becomes "c:\"), where a folder taken at start has it in upper case: one form for both.
 inline std::string WithUpperCaseDrive(std::string path)
 {
     if (path.size() >= 2 && path[1] == ':' && path[0] >= 'a' && path[0] <= 'z')
