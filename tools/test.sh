@@ -1,25 +1,42 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both Windows targets and the host build, and runs every test:
-# the host tests natively (with the sanitizers), the Windows tests under Wine on a display of their own.
+# the host tests natively (with the sanitizers), the Windows tests of each build under Wine on a
+# display of their own: the 64-bit build on the host's Wine, the 32-bit release build on 32-bit Wine
+# emulated by qemu (tools/wine32-runtime.sh prepares it in build/wine32 on first use).
+# Prints the time of each part as it ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-bash tools/install-deps.sh
+timed() {
+  local what=$1 start=$SECONDS
+  shift
+  "$@"
+  echo "== $what: $((SECONDS - start)) s"
+}
+
+timed "install" bash tools/install-deps.sh
 
 for preset in native win32 win64; do
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
+  timed "build $preset" cmake --build --preset "$preset"
 done
 # The release packages: a zip with the exe and its read-me for each Windows target.
 for preset in win32 win64; do
-  cmake --build --preset "$preset" --target package
+  timed "package $preset" cmake --build --preset "$preset" --target package
 done
 
-ctest --preset native
+timed "native tests" ctest --preset native
 # A short bounded fuzz run of the icon file reader and encoder; tools/fuzz.sh SECONDS runs longer.
-bash tools/fuzz.sh 60
-# The fault table first, with its output shown: it prints its rows (case, expected, seen) as it runs.
-# Then everything else, one test at a time: several tests use the one desktop, its focus and real input.
-tools/wine-session.sh bash -c 'set -o pipefail; ctest --preset win64 -R "^Faults\." --verbose | grep -v "wine: Read access denied"'
-tools/wine-session.sh ctest --preset win64 -E '^Faults\.' "$@"
+timed "fuzz" bash tools/fuzz.sh 60
+timed "32-bit runtime" bash tools/wine32-runtime.sh
+
+# For each build: the fault table first, with its output shown: it prints its rows (case, expected,
+# seen) as it runs. Then everything else, one test at a time: several tests use the one desktop, its
+# focus and real input.
+for target in win64 win32; do
+  export ZEFIROLO_TARGET=$target
+  timed "$target fault table" tools/wine-session.sh bash -c \
+    "set -o pipefail; ctest --preset $target -R '^Faults\.' --verbose | grep -v 'wine: Read access denied'"
+  timed "$target suite" tools/wine-session.sh ctest --preset "$target" -E '^Faults\.' "$@"
+done

@@ -2,15 +2,39 @@
 # Runs a command inside a Wine session of the build's own: an Xvfb display, the build's Wine prefix
 # (made on first use, with a virtual desktop so that real X input reaches the program's windows) and a
 # persistent wineserver. Everything it starts it stops again, whatever the command returns.
-#   tools/wine-session.sh COMMAND [ARGS...]
+# ZEFIROLO_TARGET chooses the programs it runs: win64 (the default) under the host's 64-bit Wine, or
+# win32 under the 32-bit Wine of tools/wine32-runtime.sh, emulated by qemu, in a WoW64 prefix of its
+# own. The command finds the launcher for its programs in ZEFIROLO_WINE.
+#   [ZEFIROLO_TARGET=win32] tools/wine-session.sh COMMAND [ARGS...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-export WINEPREFIX=${WINEPREFIX:-$root/build/wine-prefix}
+target=${ZEFIROLO_TARGET:-win64}
+case $target in
+  win64)
+    export WINEPREFIX=${WINEPREFIX:-$root/build/wine-prefix}
+    wine=/usr/lib/wine/wine64
+    # The session's own programs (prefix set-up, registry, desktop) run on the host's Wine.
+    host_wine=$wine
+    ;;
+  win32)
+    export WINEPREFIX=${WINEPREFIX:-$root/build/wine-prefix-win32}
+    wine=$(bash "$root/tools/wine32-runtime.sh")
+    # The 64-bit loader paired with the emulated one: a prefix it makes gets its syswow64 filled,
+    # and the desktop and the registry tools run natively, not emulated.
+    host_wine=${wine}64
+    ;;
+  *)
+    echo "ZEFIROLO_TARGET is '$target': win64 or win32" >&2
+    exit 2
+    ;;
+esac
+export ZEFIROLO_WINE=$wine
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono or Gecko install dialogs
-wine=/usr/lib/wine/wine64
 server=/usr/lib/wine/wineserver64
 [ -x "$server" ] || server=$(command -v wineserver)
+# Both halves of Wine are served by the host's 64-bit server.
+export WINESERVER=$server
 
 # One session at a time per prefix: sessions share its wineserver and its desktop, and each stops the
 # server when it ends.
@@ -40,14 +64,17 @@ mkdir -p "$WINEPREFIX"
 "$server" -p30 </dev/null >/dev/null 2>&1
 
 if [ ! -f "$WINEPREFIX/.zefirolo-ready" ]; then
-  "$wine" wineboot -i </dev/null >/dev/null 2>&1
+  "$host_wine" wineboot -i </dev/null >/dev/null 2>&1
   # Every program of this prefix opens in one virtual desktop: Wine then draws the frames itself and
   # keyboard focus works without a window manager.
-  "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >/dev/null 2>&1
-  "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f </dev/null >/dev/null 2>&1
-  # A crashing test ends at once instead of waiting in Wine's debugger.
-  "$wine" reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f \
-    </dev/null >/dev/null 2>&1 || true
+  "$host_wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >/dev/null 2>&1
+  "$host_wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f </dev/null >/dev/null 2>&1
+  # A crashing test ends at once instead of waiting in Wine's debugger; 32-bit programs read the
+  # setting from the registry's 32-bit view.
+  for view in '' 'Wow6432Node\'; do
+    "$host_wine" reg delete "HKLM\\Software\\${view}Microsoft\\Windows NT\\CurrentVersion\\AeDebug" /v Debugger /f \
+      </dev/null >/dev/null 2>&1 || true
+  done
   # The prefix does not find the fonts of Debian's fonts-wine by itself (the title-bar buttons then
   # show as letters): they are copied in.
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -58,7 +85,7 @@ fi
 
 # The virtual desktop's own process is started here too, away from our output: started by the first
 # program, it would outlive it holding that program's output pipe, and whatever reads the pipe waits.
-"$wine" explorer.exe /desktop=Default,1024x768 </dev/null >/dev/null 2>&1 &
+"$host_wine" explorer.exe /desktop=Default,1024x768 </dev/null >/dev/null 2>&1 &
 for _ in $(seq 50); do
   xdotool search --name 'Wine desktop' >/dev/null 2>&1 && break
   sleep 0.1

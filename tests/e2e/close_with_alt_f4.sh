@@ -4,7 +4,7 @@
 #   close_with_alt_f4.sh ZEFIROLO_EXE WINDOW_PROBE_EXE
 set -euo pipefail
 exe=$1 probe=$2
-wine=/usr/lib/wine/wine64
+wine=${ZEFIROLO_WINE:-/usr/lib/wine/wine64}
 caption='      Zefirolo e cattura icona'
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT

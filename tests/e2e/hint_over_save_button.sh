@@ -4,7 +4,7 @@
 #   hint_over_save_button.sh ZEFIROLO_EXE HINT_PROBE_EXE
 set -euo pipefail
 exe=$1 probe=$2
-wine=/usr/lib/wine/wine64
+wine=${ZEFIROLO_WINE:-/usr/lib/wine/wine64}
 caption='      Zefirolo e cattura icona'
 folder=$(mktemp -d)
 program=
