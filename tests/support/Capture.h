@@ -32,6 +32,8 @@ public:
     FileHolder& operator=(const FileHolder&) = delete;
 
 private:
+    void End();
+
     PROCESS_INFORMATION process_{};
 };
 
