@@ -141,6 +141,12 @@ TEST_F(HintCancel, ALateOrStaleLeaveMessageCancelsNothing)
     POINT centre = Centre(form_->CloseBtn->Handle());
     ClientToScreen(form_->CloseBtn->Handle(), &centre);
     SetCursorPos(centre.x, centre.y);
+    // The move reaches the display's pointer a little later (much later under emulation).
+    POINT cursor{};
+    for (int tries = 0; tries < 100 && (GetCursorPos(&cursor), cursor.x != centre.x || cursor.y != centre.y); ++tries)
+        Sleep(10);
+    ASSERT_EQ(cursor.x, centre.x);
+    ASSERT_EQ(cursor.y, centre.y);
     Send(form_->CloseBtn->Handle(), WM_MOUSELEAVE);
     EXPECT_EQ(ShownHint(), "Chiude il programma");
 }
