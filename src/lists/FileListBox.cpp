@@ -1,5 +1,6 @@
 #include "lists/FileListBox.h"
 
+#include "lists/ListedName.h"
 #include "lists/NameOrder.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-bool IsListed(const WIN32_FIND_DATAA& entry)
+bool IsListed(const WIN32_FIND_DATAW& entry)
 {
     constexpr DWORD kLeftOut = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     return (entry.dwFileAttributes & kLeftOut) == 0;
@@ -61,43 +62,47 @@ void TFileListBox::SetDirectory(const std::string& folder)
 void TFileListBox::ReadFileNames()
 {
     SetCurrentDirectoryA(directory_.c_str());
-    std::vector<std::string> names;
+    std::vector<ListedName> names;
     std::vector<std::string> keys;
     name_order::LandingWatch hourglassWatch(kHourglassPosition);
     BusyCursor busy;
 
-    WIN32_FIND_DATAA entry;
-    UniqueFind find(FindFirstFileExA(JoinPath(directory_, "*.*").c_str(), FindExInfoBasic, &entry,
-                                     FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+    // In the wide form, so that each name comes with what tells whether its ANSI text names it.
+    WIN32_FIND_DATAW entry;
+    UniqueFind find(FindFirstEntry(directory_, entry, FindExSearchNameMatch));
     if (find) {
         do {
             if (!IsListed(entry))
                 continue;
-            names.emplace_back(entry.cFileName);
-            keys.push_back(SortKey(entry.cFileName));
+            names.push_back(ListName(entry));
+            keys.push_back(SortKey(names.back().text.c_str()));
             if (hourglassWatch.Add(keys.back()))
                 busy.Start();
-        } while (FindNextFileA(find.get(), &entry));
+        } while (FindNextFileW(find.get(), &entry));
     }
 
-    std::vector<std::string> sorted;
+    std::vector<ListedName> sorted;
     sorted.reserve(names.size());
     for (std::size_t index : name_order::SortedOrder(keys))
         sorted.push_back(std::move(names[index]));
     Fill(sorted);
 }
 
-void TFileListBox::Fill(const std::vector<std::string>& names)
+void TFileListBox::Fill(const std::vector<ListedName>& names)
 {
     HWND list = Handle();
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    reaches_.clear();
+    reaches_.reserve(names.size());
     size_t bytes = 0;
-    for (const std::string& name : names)
-        bytes += name.size() + 1;
+    for (const ListedName& name : names)
+        bytes += name.text.size() + 1;
     SendMessageA(list, LB_INITSTORAGE, names.size(), static_cast<LPARAM>(bytes));
-    for (const std::string& name : names)
-        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    for (const ListedName& name : names) {
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.text.c_str()));
+        reaches_.push_back(name.reach);
+    }
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
 }
@@ -105,7 +110,9 @@ void TFileListBox::Fill(const std::vector<std::string>& names)
 std::string TFileListBox::FileName() const
 {
     int index = ItemIndex();
-    return index < 0 ? std::string() : JoinPath(directory_, Item(index));
+    if (index < 0 || static_cast<std::size_t>(index) >= reaches_.size())
+        return {};
+    return ReachingPath(directory_, Item(index), reaches_[static_cast<std::size_t>(index)]);
 }
 
 int TFileListBox::ItemIndex() const

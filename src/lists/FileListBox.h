@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lists/ListedName.h"
 #include "lists/TypeAheadSearch.h"
 #include "vcl/Control.h"
 
@@ -22,7 +23,9 @@ public:
     const std::string& Directory() const { return directory_; }
     void SetDirectory(const std::string& folder);
 
-    // The selected file's full path; empty when nothing is selected.
+    // The path that reaches the selected file: its full path, or where the shown name does not name
+    // the file, the path through its short name or in the `\\?\` form. Empty when nothing is
+    // selected, or when no path reaches the file.
     std::string FileName() const;
 
     int ItemIndex() const;
@@ -42,11 +45,12 @@ protected:
 
 private:
     void ReadFileNames();
-    void Fill(const std::vector<std::string>& names);
+    void Fill(const std::vector<ListedName>& names);
     void Click();
     void Search(const std::string& prefix);
     void DrawItem(const DRAWITEMSTRUCT& item);
 
     std::string directory_;
+    std::vector<NameReach> reaches_;  // one for each item, in the same order
     TypeAheadSearch search_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lists/ListedName.h"
 #include "lists/LowerCase.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
@@ -63,7 +64,7 @@ bool ShowsLowerCase(std::optional<DWORD> volumeFlags)
     return volumeFlags && !(*volumeFlags & (FS_CASE_IS_PRESERVED | FS_CASE_SENSITIVE));
 }
 
-std::vector<FolderItem> BuildFolderItems(const std::string& folder, const std::vector<std::string>& subfolders,
+std::vector<FolderItem> BuildFolderItems(const std::string& folder, const std::vector<Subfolder>& subfolders,
                                          bool lowerCase)
 {
     auto shown = [lowerCase](const std::string& text) { return lowerCase ? AnsiLowerCase(text) : text; };
@@ -80,35 +81,43 @@ std::vector<FolderItem> BuildFolderItems(const std::string& folder, const std::v
     items.back().picture = FolderPicture::Current;
 
     const int subfolderIndent = SubfolderIndent(folder);
-    for (const std::string& name : subfolders)
-        items.push_back({shown(name), JoinPath(folder, name), FolderPicture::Closed, subfolderIndent});
+    for (const Subfolder& subfolder : subfolders)
+        items.push_back({shown(subfolder.name), subfolder.opensAs.empty() ? std::string() : JoinPath(folder, subfolder.opensAs),
+                         FolderPicture::Closed, subfolderIndent});
     return items;
 }
 
-void SortFolderNames(std::vector<std::string>& names)
+void SortFolderNames(std::vector<Subfolder>& subfolders)
 {
-    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()),
-                              b.c_str(), static_cast<int>(b.size())) == CSTR_LESS_THAN;
+    std::stable_sort(subfolders.begin(), subfolders.end(), [](const Subfolder& a, const Subfolder& b) {
+        return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.name.c_str(), static_cast<int>(a.name.size()),
+                              b.name.c_str(), static_cast<int>(b.name.size())) == CSTR_LESS_THAN;
     });
 }
 
-std::vector<std::string> ReadSubfolders(const std::string& folder)
+std::vector<Subfolder> ReadSubfolders(const std::string& folder)
 {
     constexpr DWORD kLeftOut = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    UniqueFind find(FindFirstFileExA(JoinPath(folder, "*.*").c_str(), FindExInfoBasic, &entry,
-                                     FindExSearchLimitToDirectories, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+    std::vector<Subfolder> subfolders;
+    WIN32_FIND_DATAW entry;
+    UniqueFind find(FindFirstEntry(folder, entry, FindExSearchLimitToDirectories));
     if (!find)
-        return names;
+        return subfolders;
     do {
-        const std::string name = entry.cFileName;
+        const std::wstring_view name = entry.cFileName;
         if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || (entry.dwFileAttributes & kLeftOut) ||
-            name == "." || name == "..")
+            name == L"." || name == L"..")
             continue;
-        names.push_back(name);
-    } while (FindNextFileA(find.get(), &entry));
-    SortFolderNames(names);
-    return names;
+        ListedName listed = ListName(entry);
+        // A folder is opened only by a name: in the `\\?\` form the platform would give back a
+        // current folder that the ANSI calls misread again (a device name among its folders).
+        std::string opensAs;
+        if (listed.reach.how == path_rules::Reach::ByText)
+            opensAs = listed.text;
+        else if (listed.reach.how == path_rules::Reach::ByShortName)
+            opensAs = listed.reach.shortName;
+        subfolders.push_back({std::move(listed.text), std::move(opensAs)});
+    } while (FindNextFileW(find.get(), &entry));
+    SortFolderNames(subfolders);
+    return subfolders;
 }

@@ -13,7 +13,9 @@ enum class FolderPicture { Open, Current, Closed };
 
 struct FolderItem {
     std::string text;  // as shown
-    std::string path;  // the folder that opening the item goes to, in its own case
+    // The folder that opening the item goes to, in its own case; empty when no path reaches it, so
+    // that opening it is like opening a folder that cannot be entered.
+    std::string path;
     FolderPicture picture = FolderPicture::Closed;
     int indent = 0;  // pixels from the item's left edge to its picture
 
@@ -37,13 +39,22 @@ int SubfolderIndent(const std::string& folder);
 // read leave the names as the file system gives them: showing them changed would be a guess.
 bool ShowsLowerCase(std::optional<DWORD> volumeFlags);
 
+// A subfolder as listed: its name as the ANSI calls show it, and the name that opens it, which is its
+// short name where the shown one does not name it, and empty where no name does.
+struct Subfolder {
+    std::string name;
+    std::string opensAs;
+
+    bool operator==(const Subfolder&) const = default;
+};
+
 // The items for `folder` (a full path) and its subfolders, given in the order they are shown.
-std::vector<FolderItem> BuildFolderItems(const std::string& folder, const std::vector<std::string>& subfolders,
+std::vector<FolderItem> BuildFolderItems(const std::string& folder, const std::vector<Subfolder>& subfolders,
                                          bool lowerCase);
 
-// Sorts folder names without regard to case, in the user's locale; equal names keep their order.
-void SortFolderNames(std::vector<std::string>& names);
+// Sorts subfolders by name without regard to case, in the user's locale; equal names keep their order.
+void SortFolderNames(std::vector<Subfolder>& subfolders);
 
-// The names of the subfolders of `folder` other than "." and "..", leaving out hidden and system
-// folders, sorted; empty when the folder cannot be read.
-std::vector<std::string> ReadSubfolders(const std::string& folder);
+// The subfolders of `folder` other than "." and "..", leaving out hidden and system folders, sorted;
+// empty when the folder cannot be read.
+std::vector<Subfolder> ReadSubfolders(const std::string& folder);

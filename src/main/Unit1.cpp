@@ -8,6 +8,7 @@
 #include "lists/FileListBox.h"
 #include "platform/FileReplace.h"
 #include "platform/Handles.h"
+#include "platform/ShellFileInfo.h"
 #include "resources/resource.h"
 #include "vcl/Application.h"
 #include "vcl/BitBtn.h"
@@ -106,10 +107,11 @@ void TForm1::FileListBox1Click(TComponent*)
 {
     // Cleared first, so that a failed query (a vanished file) shows empty texts and hands over no
     // handle, instead of whatever the record held. With no file selected there is nothing to ask:
-    // the shell would describe the current folder instead.
+    // the shell would describe the current folder instead. The path is the one that reaches the file,
+    // which is not always the shown name; a file that no path reaches leaves it empty as well.
     SHFILEINFOA info{};
     if (std::string path = FileListBox1->FileName(); !path.empty())
-        SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_DISPLAYNAME | SHGFI_TYPENAME);
+        QueryShellFileInfo(path, info);
 
     UniqueFile file(CreateFileA(FileListBox1->FileName().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -5,19 +5,9 @@
 
 #include <string>
 
-// The process's current folder.
-inline std::string CurrentDirectory()
-{
-    char buffer[MAX_PATH];
-    DWORD length = GetCurrentDirectoryA(MAX_PATH, buffer);
-    if (length == 0 || length >= MAX_PATH) {
-        std::string longer(length ? length : 1, '\0');
-        length = GetCurrentDirectoryA(static_cast<DWORD>(longer.size()), longer.data());
-        longer.resize(length);
-        return longer;
-    }
-    return std::string(buffer, length);
-}
+// The process's current folder, in a form the ANSI calls take back: where its wide form has a name
+// that the code page cannot spell or that the path rules would change, its short form.
+std::string CurrentDirectory();
 
 // A path on a drive with the drive's letter in upper case. The system keeps the case a drive was named
 // with ("c:" becomes "c:\"), where a folder taken at start has it in upper case: one form for both.
@@ -40,4 +30,15 @@ inline std::string JoinPath(const std::string& folder, const std::string& name)
     if (!folder.empty() && folder.back() == '\\')
         return folder + name;
     return folder + '\\' + name;
+}
+
+// A full path in the `\\?\` form, which the platform takes without its path rules: a trailing dot or
+// space stays, and a device name is a file's name. A network path becomes `\\?\UNC\server\share...`.
+inline std::string VerbatimPath(const std::string& path)
+{
+    if (path.rfind("\\\\?\\", 0) == 0)
+        return path;
+    if (path.rfind("\\\\", 0) == 0)
+        return "\\\\?\\UNC\\" + path.substr(2);
+    return "\\\\?\\" + path;
 }

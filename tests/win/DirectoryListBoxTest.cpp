@@ -32,7 +32,7 @@ using testing_support::TempFolder;
 struct ItemsCase {
     const char* name;
     std::string folder;
-    std::vector<std::string> subfolders;
+    std::vector<Subfolder> subfolders;
     bool lowerCase;
     std::vector<FolderItem> items;
 };
@@ -42,25 +42,25 @@ constexpr FolderPicture kCurrent = FolderPicture::Current;
 constexpr FolderPicture kClosed = FolderPicture::Closed;
 
 const ItemsCase kItemsCases[] = {
-    {"BelowARoot", "C:\\A\\B", {"x", "Y"}, false,
+    {"BelowARoot", "C:\\A\\B", {{"x", "x"}, {"Y", "Y"}}, false,
      {{"C:\\", "C:\\", kOpen, 2},
       {"A", "C:\\A", kOpen, 6},
       {"B", "C:\\A\\B", kCurrent, 10},
       {"x", "C:\\A\\B\\x", kClosed, 14},
       {"Y", "C:\\A\\B\\Y", kClosed, 14}}},
-    {"AtARoot", "C:\\", {"Dati", "Foto"}, false,
+    {"AtARoot", "C:\\", {{"Dati", "Dati"}, {"Foto", "Foto"}}, false,
      {{"C:\\", "C:\\", kCurrent, 2}, {"Dati", "C:\\Dati", kClosed, 10}, {"Foto", "C:\\Foto", kClosed, 10}}},
     {"WithoutSubfolders", "C:\\Solo", {}, false, {{"C:\\", "C:\\", kOpen, 2}, {"Solo", "C:\\Solo", kCurrent, 6}}},
-    {"LowerCaseShowsButOpensInItsOwnCase", "D:\\Lavoro\\Foto", {"Estate"}, true,
+    {"LowerCaseShowsButOpensInItsOwnCase", "D:\\Lavoro\\Foto", {{"Estate", "Estate"}}, true,
      {{"d:\\", "D:\\", kOpen, 2},
       {"lavoro", "D:\\Lavoro", kOpen, 6},
       {"foto", "D:\\Lavoro\\Foto", kCurrent, 10},
       {"estate", "D:\\Lavoro\\Foto\\Estate", kClosed, 14}}},
-    {"NetworkPath", "\\\\server\\share\\Doc", {"a"}, false,
+    {"NetworkPath", "\\\\server\\share\\Doc", {{"a", "a"}}, false,
      {{"\\\\server\\share\\", "\\\\server\\share\\", kOpen, 2},
       {"Doc", "\\\\server\\share\\Doc", kCurrent, 6},
       {"a", "\\\\server\\share\\Doc\\a", kClosed, 22}}},
-    {"NetworkShareRoot", "\\\\server\\share\\", {"a"}, false,
+    {"NetworkShareRoot", "\\\\server\\share\\", {{"a", "a"}}, false,
      {{"\\\\server\\share\\", "\\\\server\\share\\", kCurrent, 2}, {"a", "\\\\server\\share\\a", kClosed, 22}}},
 };
 
@@ -98,8 +98,15 @@ TEST(FolderItemCase, LowerCaseOnlyWhereTheVolumeNeitherPreservesCaseNorIsCaseSen
 TEST(FolderNameOrder, IgnoresCaseFollowsTheLocaleAndKeepsEqualNamesInTheirOrder)
 {
     // "\xC8rba" is "Èrba" in the ANSI code page: a byte order would put it after "Zeta".
-    std::vector<std::string> names = {"beta", "Zeta", "Alfa", "\xC8rba", "alfa", "delta", "ALFA"};
-    SortFolderNames(names);
+    std::vector<Subfolder> subfolders;
+    for (const char* name : {"beta", "Zeta", "Alfa", "\xC8rba", "alfa", "delta", "ALFA"})
+        subfolders.push_back({name, std::string(name) + "~1"});
+    SortFolderNames(subfolders);
+    std::vector<std::string> names;
+    for (const Subfolder& subfolder : subfolders) {
+        names.push_back(subfolder.name);
+        EXPECT_EQ(subfolder.opensAs, subfolder.name + "~1");  // each name keeps the name that opens it
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"Alfa", "alfa", "ALFA", "beta", "delta", "\xC8rba", "Zeta"}));
 }
 

@@ -1,0 +1,14 @@
+// The shell's facts about one file: display name, type name and large icon.
+#pragma once
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <string>
+
+// SHGetFileInfoA with SHGFI_ICON, SHGFI_DISPLAYNAME and SHGFI_TYPENAME for the file at `path`, into
+// `info`. The shell's path parser takes no `\\?\` path: such a path is handed to the shell as an item
+// list made from the path without the prefix, which the shell builds from the names as they stand,
+// without the path rules that would turn "aux.log" into a device. Returns SHGetFileInfoA's result.
+DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info);
