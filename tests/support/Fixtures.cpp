@@ -93,6 +93,23 @@ std::string TempFolder::AddFolder(const std::string& name, DWORD attributes) con
     return path;
 }
 
+void TempFolder::AddWideFile(const std::wstring& name, const std::string& contents) const
+{
+    std::wstring path = LongWidePath(path_) + L"\\" + name;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("cannot create a file in " + path_);
+    DWORD written = 0;
+    WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+void TempFolder::AddWideFolder(const std::wstring& name) const
+{
+    if (!CreateDirectoryW((LongWidePath(path_) + L"\\" + name).c_str(), nullptr))
+        throw std::runtime_error("cannot create a folder in " + path_);
+}
+
 std::vector<unsigned char> ReadFileBytes(const std::string& path)
 {
     std::vector<unsigned char> bytes;

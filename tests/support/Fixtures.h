@@ -24,6 +24,11 @@ public:
     std::string AddFile(const std::string& name, const std::string& contents = {},
                         DWORD attributes = FILE_ATTRIBUTE_NORMAL) const;
     std::string AddFolder(const std::string& name, DWORD attributes = FILE_ATTRIBUTE_DIRECTORY) const;
+    // The same for names in the wide form, made through the `\\?\` form: names the ANSI code page
+    // cannot spell, and names the path rules would change (a trailing dot or space, a device name).
+    // `name` may hold a folder below this one ("cartella.\\dentro.txt").
+    void AddWideFile(const std::wstring& name, const std::string& contents = {}) const;
+    void AddWideFolder(const std::wstring& name) const;
 
 private:
     std::string path_;
