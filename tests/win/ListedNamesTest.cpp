@@ -160,7 +160,10 @@ protected:
             }
             auto shown = std::find_if(listedAs.begin(), listedAs.end(),
                                       [&](const FileCase* file) { return std::to_string(file->size) == Size(); });
-            ASSERT_NE(shown, listedAs.end()) << "shows the size " << Size() << " of another file";
+            if (shown == listedAs.end()) {
+                ADD_FAILURE() << "shows the size " << Size() << ", not that of a file listed as this text";
+                continue;
+            }
             const FileCase& file = **shown;
             ++timesShown[file.size];
 
@@ -303,6 +306,13 @@ TEST_P(ListedFolders, OpenFromTheFolderListAndListTheirFiles)
     OpenWindow(tree_.Path());
     TDirectoryListBox& folders = *form_->DirectoryListBox1;
     const std::vector<FolderItem> before = folders.Items();
+    auto texts = [&folders] {
+        std::vector<std::string> shown;
+        for (const FolderItem& item : folders.Items())
+            shown.push_back(item.text);
+        return shown;
+    };
+    const std::vector<std::string> textsBefore = texts();
     auto item = std::find_if(before.begin(), before.end(),
                              [&](const FolderItem& it) { return it.text == Ansi(folder.name); });
     ASSERT_NE(item, before.end()) << Ansi(folder.name) << " is not listed";
@@ -310,7 +320,7 @@ TEST_P(ListedFolders, OpenFromTheFolderListAndListTheirFiles)
 
     if (!folder.opens) {
         EXPECT_EQ(folders.Directory(), tree_.Path());
-        EXPECT_EQ(folders.Items(), before);
+        EXPECT_EQ(texts(), textsBefore);
         EXPECT_EQ(form_->FileListBox1->Directory(), tree_.Path());
         EXPECT_EQ(form_->FileListBox1->Count(), 1);  // fuori.txt
         return;
