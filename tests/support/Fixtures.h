@@ -10,6 +10,11 @@
 
 namespace testing_support {
 
+// The wide form of an ANSI text, and the ANSI form of a wide one as the ANSI calls show names: best
+// fit, and '?' for what the code page lacks.
+std::wstring Wide(const std::string& text);
+std::string Narrow(const std::wstring& text);
+
 // A folder made for one test under the system's temporary folder, removed with all it holds at the end.
 class TempFolder {
 public:

@@ -63,25 +63,6 @@ const FileCase kHostFiles[] = {
     {L"bs\\x", 205, false},  // as a path, the file x of the folder bs (206 bytes), which is not it
 };
 
-std::string Ansi(const std::wstring& text)
-{
-    // Best fit and '?', as the ANSI enumeration shows names.
-    int length = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string ansi(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, ansi.data(), length, nullptr, nullptr);
-    ansi.pop_back();
-    return ansi;
-}
-
-std::wstring Wide(const std::string& text)
-{
-    int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
-    wide.pop_back();
-    return wide;
-}
-
 // The colour image and the mask of an icon, as 32-bit pixels.
 std::vector<DWORD> IconPixels(HICON icon)
 {
@@ -128,7 +109,7 @@ protected:
         std::wstring name = L"riferimento" + std::to_wstring(file.size) + extension;
         references_.AddWideFile(name, std::string(static_cast<size_t>(file.size), 'x'));
         SHFILEINFOA info{};
-        SHGetFileInfoA((references_ / Ansi(name)).c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_TYPENAME);
+        SHGetFileInfoA((references_ / Narrow(name)).c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_TYPENAME);
         UniqueIcon icon(info.hIcon);
         return {info.szTypeName, IconPixels(icon.get()), icon ? WriteIconFile(icon.get()) : std::vector<std::uint8_t>()};
     }
@@ -145,7 +126,7 @@ protected:
 
             std::vector<const FileCase*> listedAs;
             for (const FileCase& file : files)
-                if (Ansi(file.name) == text)
+                if (Narrow(file.name) == text)
                     listedAs.push_back(&file);
             ASSERT_FALSE(listedAs.empty()) << "no file lists as this text";
 
@@ -179,7 +160,7 @@ protected:
         }
         for (const FileCase& file : files)
             if (file.reachable) {
-                EXPECT_EQ(timesShown[file.size], 1) << Ansi(file.name) << " (" << file.size << " bytes)";
+                EXPECT_EQ(timesShown[file.size], 1) << Narrow(file.name) << " (" << file.size << " bytes)";
             }
     }
 
@@ -314,8 +295,8 @@ TEST_P(ListedFolders, OpenFromTheFolderListAndListTheirFiles)
     };
     const std::vector<std::string> textsBefore = texts();
     auto item = std::find_if(before.begin(), before.end(),
-                             [&](const FolderItem& it) { return it.text == Ansi(folder.name); });
-    ASSERT_NE(item, before.end()) << Ansi(folder.name) << " is not listed";
+                             [&](const FolderItem& it) { return it.text == Narrow(folder.name); });
+    ASSERT_NE(item, before.end()) << Narrow(folder.name) << " is not listed";
     DoubleClick(static_cast<int>(item - before.begin()));
 
     if (!folder.opens) {
