@@ -19,14 +19,23 @@ std::wstring WideCurrentDirectory()
     return folder;
 }
 
+// The short form of a full path. Asked in the `\\?\` form: otherwise the path rules would first
+// drop the trailing dot or space of a folder's name, and the path would name another folder or none.
 std::wstring WideShortPath(const std::wstring& path)
 {
-    DWORD length = GetShortPathNameW(path.c_str(), nullptr, 0);
+    const std::wstring verbatimPrefix = L"\\\\?\\";
+    const std::wstring networkPrefix = L"\\\\?\\UNC\\";
+    std::wstring verbatim = path.rfind(L"\\\\", 0) == 0 ? networkPrefix + path.substr(2) : verbatimPrefix + path;
+    DWORD length = GetShortPathNameW(verbatim.c_str(), nullptr, 0);
     if (length == 0)
         return {};
     std::wstring shortPath(length, L'\0');
-    length = GetShortPathNameW(path.c_str(), shortPath.data(), length);
+    length = GetShortPathNameW(verbatim.c_str(), shortPath.data(), length);
     shortPath.resize(length < shortPath.size() ? length : 0);
+    if (shortPath.rfind(networkPrefix, 0) == 0)
+        return L"\\\\" + shortPath.substr(networkPrefix.size());
+    if (shortPath.rfind(verbatimPrefix, 0) == 0)
+        return shortPath.substr(verbatimPrefix.size());
     return shortPath;
 }
 

@@ -29,9 +29,18 @@ std::string PlainPath(const std::string& verbatim)
 
 DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info)
 {
-    if (path.rfind(kVerbatimPrefix, 0) != 0)
-        return SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, kFacts);
-    UniqueItemIdList item(SHSimpleIDListFromPath(WideFromAnsi(PlainPath(path)).c_str()));
+    const bool verbatim = path.rfind(kVerbatimPrefix, 0) == 0;
+    if (!verbatim) {
+        if (DWORD_PTR found = SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, kFacts))
+            return found;
+        // The shell's parser goes on from the long names of the path's folders: a folder whose long
+        // name the path rules alter ("cartella.", opened through its short name) loses the file.
+        // Only a file that is there is asked for again, so that a vanished one gets no made-up facts.
+        if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+            return 0;
+        info = SHFILEINFOA{};
+    }
+    UniqueItemIdList item(SHSimpleIDListFromPath(WideFromAnsi(verbatim ? PlainPath(path) : path).c_str()));
     if (!item)
         return 0;
     return SHGetFileInfoA(reinterpret_cast<LPCSTR>(item.get()), 0, &info, sizeof info, kFacts | SHGFI_PIDL);

@@ -8,7 +8,8 @@
 #include <string>
 
 // SHGetFileInfoA with SHGFI_ICON, SHGFI_DISPLAYNAME and SHGFI_TYPENAME for the file at `path`, into
-// `info`. The shell's path parser takes no `\\?\` path: such a path is handed to the shell as an item
-// list made from the path without the prefix, which the shell builds from the names as they stand,
-// without the path rules that would turn "aux.log" into a device. Returns SHGetFileInfoA's result.
+// `info`. The shell's path parser takes no `\\?\` path, and loses some files reached through a
+// short name: those are handed to the shell as an item list made from the path (without the prefix),
+// which the shell builds from the names as they stand, without the path rules that would turn
+// "aux.log" into a device. Returns SHGetFileInfoA's result.
 DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info);

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
+#include "DialogWatcher.h"
 #include "Fixtures.h"
+#include "MainWindow.h"
 #include "lists/FileListBox.h"
 #include "platform/Handles.h"
+#include "vcl/BitBtn.h"
 #include "vcl/Image.h"
 
 namespace testing_support {
@@ -17,6 +22,12 @@ void SelectFile(TForm1& form, const std::string& name)
     LRESULT index = SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                  reinterpret_cast<LPARAM>(name.c_str()));
     ASSERT_NE(index, LB_ERR) << name << " is not listed";
+    SelectFileAt(form, static_cast<int>(index));
+}
+
+void SelectFileAt(TForm1& form, int index)
+{
+    HWND list = form.FileListBox1->Handle();
     // A click on the item: the list selects it and reports the selection.
     SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
     LRESULT top = SendMessageA(list, LB_GETTOPINDEX, 0, 0);
@@ -24,6 +35,40 @@ void SelectFile(TForm1& form, const std::string& name)
     SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageA(list, WM_LBUTTONUP, 0, at);
     ASSERT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), index);
+}
+
+std::vector<std::string> SaveIconAs(TForm1& form, const std::string& target)
+{
+    constexpr int kFileNameCombo = 0x47C;  // the Save As dialog's file name field, then its older one
+    constexpr int kFileNameEdit = 0x480;
+    std::vector<std::string> programBoxes;
+    std::mutex lock;
+    {
+        bool typed = false;
+        DialogWatcher watcher(form.Handle(), [&](HWND dialog, const SeenDialog& box) {
+            std::lock_guard<std::mutex> guard(lock);
+            auto press = [dialog](int id) {
+                PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+            };
+            HWND field = GetDlgItem(dialog, kFileNameCombo);
+            if (!field)
+                field = GetDlgItem(dialog, kFileNameEdit);
+            if (field) {
+                if (!typed)
+                    SetWindowTextA(field, target.c_str());
+                press(typed ? IDCANCEL : IDOK);  // a second round of the dialog is given up
+                typed = true;
+            } else {
+                if (box.caption == "Zefirolo")
+                    programBoxes.push_back(box.text);
+                press(GetDlgItem(dialog, IDYES) ? IDYES : IDOK);
+            }
+        });
+        SendMessageA(form.BitBtn1->Handle(), BM_CLICK, 0, 0);
+        PumpMessages();
+    }
+    return programBoxes;
 }
 
 std::vector<COLORREF> PaintedImage(TForm1& form)

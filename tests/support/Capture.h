@@ -13,6 +13,12 @@ namespace testing_support {
 
 // Selects the item named `name` in the file list and raises the list's click event, as a click does.
 void SelectFile(TForm1& form, const std::string& name);
+// The same for the item at `index`.
+void SelectFileAt(TForm1& form, int index);
+
+// Presses the Save button and types `target` into the Save As dialog. Any other box that comes up
+// is answered with OK (Yes to a question); the texts of the program's own message boxes are returned.
+std::vector<std::string> SaveIconAs(TForm1& form, const std::string& target);
 
 // The image's 78 x 78 pixels as it paints them, as 0x00RRGGBB values, row by row from the top.
 std::vector<COLORREF> PaintedImage(TForm1& form);

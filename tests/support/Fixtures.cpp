@@ -7,11 +7,19 @@ namespace {
 
 std::wstring LongWidePath(const std::string& path)
 {
-    int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), length);
-    wide.pop_back();
-    return L"\\\\?\\" + wide;
+    return L"\\\\?\\" + Wide(path);
+}
+
+// A new file at `path` (a wide path) holding `contents`; false when it cannot be made.
+bool WriteNewFile(const std::wstring& path, const std::string& contents)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
+    CloseHandle(file);
+    return true;
 }
 
 // Through the wide forms, so that it also removes names longer than the ANSI forms' path limit.
@@ -37,6 +45,24 @@ void RemoveTree(const std::wstring& folder)
 }
 
 }  // namespace
+
+std::wstring Wide(const std::string& text)
+{
+    int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
+    wide.pop_back();
+    return wide;
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    int length = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, narrow.data(), length, nullptr, nullptr);
+    narrow.pop_back();
+    return narrow;
+}
 
 TempFolder::TempFolder()
 {
@@ -72,12 +98,8 @@ std::string TempFolder::AddFile(const std::string& name, const std::string& cont
     // Through the wide form with the long-path prefix, so that names longer than the ANSI forms'
     // path limit can be made too.
     std::wstring wide = LongWidePath(path);
-    HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    if (!WriteNewFile(wide, contents))
         throw std::runtime_error("cannot create " + path);
-    DWORD written = 0;
-    WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
-    CloseHandle(file);
     if (attributes != FILE_ATTRIBUTE_NORMAL)
         SetFileAttributesW(wide.c_str(), attributes);
     return path;
@@ -91,6 +113,18 @@ std::string TempFolder::AddFolder(const std::string& name, DWORD attributes) con
     if (attributes != FILE_ATTRIBUTE_DIRECTORY)
         SetFileAttributesA(path.c_str(), attributes);
     return path;
+}
+
+void TempFolder::AddWideFile(const std::wstring& name, const std::string& contents) const
+{
+    if (!WriteNewFile(LongWidePath(path_) + L"\\" + name, contents))
+        throw std::runtime_error("cannot create a file in " + path_);
+}
+
+void TempFolder::AddWideFolder(const std::wstring& name) const
+{
+    if (!CreateDirectoryW((LongWidePath(path_) + L"\\" + name).c_str(), nullptr))
+        throw std::runtime_error("cannot create a folder in " + path_);
 }
 
 std::vector<unsigned char> ReadFileBytes(const std::string& path)

@@ -10,6 +10,11 @@
 
 namespace testing_support {
 
+// The wide form of an ANSI text, and the ANSI form of a wide one as the ANSI calls show names: best
+// fit, and '?' for what the code page lacks.
+std::wstring Wide(const std::string& text);
+std::string Narrow(const std::wstring& text);
+
 // A folder made for one test under the system's temporary folder, removed with all it holds at the end.
 class TempFolder {
 public:
@@ -24,6 +29,11 @@ public:
     std::string AddFile(const std::string& name, const std::string& contents = {},
                         DWORD attributes = FILE_ATTRIBUTE_NORMAL) const;
     std::string AddFolder(const std::string& name, DWORD attributes = FILE_ATTRIBUTE_DIRECTORY) const;
+    // The same for names in the wide form, made through the `\\?\` form: names the ANSI code page
+    // cannot spell, and names the path rules would change (a trailing dot or space, a device name).
+    // `name` may hold a folder below this one ("cartella.\\dentro.txt").
+    void AddWideFile(const std::wstring& name, const std::string& contents = {}) const;
+    void AddWideFolder(const std::wstring& name) const;
 
 private:
     std::string path_;

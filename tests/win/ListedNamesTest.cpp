@@ -1,0 +1,355 @@
+// Every listed name reaches its own file: names the ANSI code page cannot spell (and whose best-fit
+// form is another file's name), names that end in a dot or a space, device names, and names with
+// characters Windows forbids, each selected on the real window. The size shown must be the file's
+// own (each file has a size of its own), the type name and the icon those the shell gives for the
+// file's contents under a plain name, and the saved icon that same icon. Folders of such names open
+// from the folder list and list their files.
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Capture.h"
+#include "MainWindow.h"
+#include "icon/Icon.h"
+#include "icon/IconWriter.h"
+#include "lists/DirectoryListBox.h"
+#include "lists/FileListBox.h"
+#include "platform/Handles.h"
+#include "platform/Paths.h"
+#include "vcl/Image.h"
+#include "vcl/Label.h"
+
+using namespace testing_support;
+
+namespace {
+
+struct FileCase {
+    std::wstring name;
+    int size;             // of its own: the size label tells which file is shown
+    bool reachable = true;  // false: no path the ANSI calls take names it
+};
+
+// Side by side in one folder, made through the wide forms.
+const FileCase kFiles[] = {
+    {L"plain.txt", 101},
+    {L"\u03B1\u03B2\u03B3 greco.chm", 102},  // "αβγ greco": best fit "aß? greco"
+    {L"\u65E5\u672C\u8A9E.msi", 103},        // "日本語": "???"
+    {L"\U0001F600 emoji.txt", 104},
+    {L"\u03B1bc.txt", 105},  // "αbc.txt" lists as "abc.txt", the name of the next one
+    {L"abc.txt", 106},
+    {L"twin", 107},
+    {L"twin.", 108},  // the path rules drop the dot and the space: "twin"
+    {L"twin ", 109},
+    {L"twin.txt", 110},
+    {L"twin.txt.", 111},
+    {L"aux.log", 112},  // the path rules make these the devices aux, com1, con
+    {L"com1.txt", 113},
+    {L"con.msi", 114},
+};
+
+// Made on the host (tests/names/make-host-names.py): Windows forbids these characters in names.
+const FileCase kHostFiles[] = {
+    {L"a*b.txt", 201},  // as a path, a wildcard that matches the other two
+    {L"a\"b.txt", 202},
+    {L"a?b.txt", 203},
+    {L"pipe|x", 204},
+    {L"bs\\x", 205, false},  // as a path, the file x of the folder bs (206 bytes), which is not it
+};
+
+// The colour image and the mask of an icon, as 32-bit pixels.
+std::vector<DWORD> IconPixels(HICON icon)
+{
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info))
+        return {};
+    UniqueBitmap colour(info.hbmColor);
+    UniqueBitmap mask(info.hbmMask);
+    std::vector<DWORD> pixels;
+    ScopedWindowDc screen(nullptr);
+    for (HBITMAP bitmap : {colour.get(), mask.get()}) {
+        BITMAP size{};
+        GetObjectA(bitmap, sizeof size, &size);
+        BITMAPINFO format{};
+        format.bmiHeader = {sizeof format.bmiHeader, size.bmWidth, size.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        std::vector<DWORD> rows(static_cast<size_t>(size.bmWidth) * static_cast<size_t>(size.bmHeight));
+        GetDIBits(screen.get(), bitmap, 0, static_cast<UINT>(size.bmHeight), rows.data(), &format, DIB_RGB_COLORS);
+        pixels.insert(pixels.end(), rows.begin(), rows.end());
+    }
+    return pixels;
+}
+
+// What the shell says of a file with these contents under a plain name.
+struct ShellFacts {
+    std::string type;
+    std::vector<DWORD> icon;
+    std::vector<std::uint8_t> iconFile;  // the icon as the Save button writes it
+};
+
+class ListedNames : public MainWindowTest {
+protected:
+    std::string Name() const { return WindowText(form_->lblDisplayName->Handle()); }
+    std::string Type() const { return WindowText(form_->lblTypeName->Handle()); }
+    std::string Size() const { return WindowText(form_->lblSize->Handle()); }
+    TIcon& Capture() const { return form_->Image1->Picture().Icon(); }
+
+    // The same contents as `file` under a plain name with the same extension, asked of the shell.
+    ShellFacts PlainNamedFacts(const FileCase& file)
+    {
+        std::wstring extension;
+        std::size_t dot = file.name.rfind(L'.');
+        if (dot != std::wstring::npos && dot + 1 < file.name.size())
+            extension = file.name.substr(dot);
+        std::wstring name = L"riferimento" + std::to_wstring(file.size) + extension;
+        references_.AddWideFile(name, std::string(static_cast<size_t>(file.size), 'x'));
+        SHFILEINFOA info{};
+        SHGetFileInfoA((references_ / Narrow(name)).c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_TYPENAME);
+        UniqueIcon icon(info.hIcon);
+        return {info.szTypeName, IconPixels(icon.get()), icon ? WriteIconFile(icon.get()) : std::vector<std::uint8_t>()};
+    }
+
+    // Selects every item of the file list in turn. Each must show one of the files listed under its
+    // text, with that file's own facts, and every reachable file must be shown by exactly one item.
+    void ExpectEachItemShowsItsOwnFile(const std::vector<FileCase>& files)
+    {
+        std::map<int, int> timesShown;
+        for (int index = 0; index < form_->FileListBox1->Count(); ++index) {
+            const std::string text = form_->FileListBox1->Item(index);
+            SCOPED_TRACE("item " + std::to_string(index) + ": " + text);
+            SelectFileAt(*form_, index);
+
+            std::vector<const FileCase*> listedAs;
+            for (const FileCase& file : files)
+                if (Narrow(file.name) == text)
+                    listedAs.push_back(&file);
+            ASSERT_FALSE(listedAs.empty()) << "no file lists as this text";
+
+            if (!listedAs.front()->reachable) {
+                // Shown as a file that cannot be opened: nothing of another file.
+                EXPECT_EQ(Name(), "");
+                EXPECT_EQ(Type(), "");
+                EXPECT_EQ(Size(), "-1");
+                EXPECT_FALSE(Capture().HasHandle());
+                EXPECT_EQ(form_->FileListBox1->FileName(), "");
+                continue;
+            }
+            auto shown = std::find_if(listedAs.begin(), listedAs.end(),
+                                      [&](const FileCase* file) { return std::to_string(file->size) == Size(); });
+            if (shown == listedAs.end()) {
+                ADD_FAILURE() << "shows the size " << Size() << ", not that of a file listed as this text";
+                continue;
+            }
+            const FileCase& file = **shown;
+            ++timesShown[file.size];
+
+            ShellFacts expected = PlainNamedFacts(file);
+            EXPECT_EQ(Name(), text);
+            EXPECT_EQ(Type(), expected.type);
+            ASSERT_TRUE(Capture().HasHandle());
+            EXPECT_EQ(IconPixels(Capture().Handle()), expected.icon) << "not the shell's icon of this file";
+
+            std::string target = saved_ / ("icona" + std::to_string(file.size) + ".ico");
+            EXPECT_EQ(SaveIconAs(*form_, target), std::vector<std::string>()) << "an error box";
+            EXPECT_EQ(ReadFileBytes(target), std::vector<unsigned char>(expected.iconFile.begin(), expected.iconFile.end()));
+        }
+        for (const FileCase& file : files)
+            if (file.reachable) {
+                EXPECT_EQ(timesShown[file.size], 1) << Narrow(file.name) << " (" << file.size << " bytes)";
+            }
+    }
+
+    TempFolder folder_;
+    TempFolder references_;
+    TempFolder saved_;
+};
+
+TEST_F(ListedNames, EachFileShowsItsOwnSizeTypeAndIconAndSavesItsIcon)
+{
+    for (const FileCase& file : kFiles)
+        folder_.AddWideFile(file.name, std::string(static_cast<size_t>(file.size), 'z'));
+    OpenWindow(folder_.Path());
+    ASSERT_EQ(form_->FileListBox1->Count(), static_cast<int>(std::size(kFiles)));
+    ExpectEachItemShowsItsOwnFile({std::begin(kFiles), std::end(kFiles)});
+}
+
+TEST_F(ListedNames, NamesWithCharactersWindowsForbidsShowTheirOwnFileOrNone)
+{
+    // Beside this test's exe, made by the host before the test runs.
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string hostFolder = std::string(self).substr(0, std::string(self).find_last_of('\\')) + "\\host-names";
+    if (!DirectoryExists(hostFolder))
+        GTEST_SKIP() << "no folder made on the host: " << hostFolder;
+    OpenWindow(hostFolder);
+    ASSERT_EQ(form_->FileListBox1->Count(), static_cast<int>(std::size(kHostFiles)));
+    ExpectEachItemShowsItsOwnFile({std::begin(kHostFiles), std::end(kHostFiles)});
+}
+
+TEST_F(ListedNames, TextsAreThoseOfTheAnsiEnumeration)
+{
+    for (const FileCase& file : kFiles)
+        folder_.AddWideFile(file.name, "x");
+    OpenWindow(folder_.Path());
+    std::vector<std::string> enumerated;
+    WIN32_FIND_DATAA entry;
+    UniqueFind find(FindFirstFileA((folder_ / "*.*").c_str(), &entry));
+    ASSERT_TRUE(find);
+    do {
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            enumerated.push_back(entry.cFileName);
+    } while (FindNextFileA(find.get(), &entry));
+
+    std::vector<std::string> listed;
+    for (int i = 0; i < form_->FileListBox1->Count(); ++i)
+        listed.push_back(form_->FileListBox1->Item(i));
+    // The list's own order is checked with the file list; here only which texts it shows.
+    std::sort(enumerated.begin(), enumerated.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, enumerated);
+}
+
+// ---- Folders ----
+
+struct FolderCase {
+    const char* why;
+    std::wstring name;
+    bool opens;
+};
+
+void PrintTo(const FolderCase& folder, std::ostream* out)
+{
+    *out << folder.why;
+}
+
+const FolderCase kFolders[] = {
+    {"GreekName", L"\u03B5\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC", true},  // "ελληνικά": "e???????"
+    {"TrailingDot", L"cartella.", true},
+    {"TrailingSpace", L"spazio ", true},
+    // No short name, and a current folder named so would be misread by every later ANSI call: it is
+    // treated as a folder that cannot be entered.
+    {"DeviceName", L"aux", false},
+};
+
+class ListedFolders : public MainWindowTest, public ::testing::WithParamInterface<FolderCase> {
+protected:
+    void SetUp() override
+    {
+        const FolderCase& folder = GetParam();
+        tree_.AddWideFolder(folder.name);
+        tree_.AddWideFile(folder.name + L"\\dentro.txt", std::string(301, 'd'));
+        tree_.AddFile("fuori.txt", std::string(302, 'f'));
+    }
+
+    // Where the folder list's current folder is, as the file system names it.
+    std::wstring LongFormOf(const std::string& folder)
+    {
+        std::wstring wide = Wide(folder);
+        std::wstring longForm(MAX_PATH, L'\0');
+        longForm.resize(GetLongPathNameW(wide.c_str(), longForm.data(), MAX_PATH));
+        return longForm;
+    }
+
+    void DoubleClick(int index)
+    {
+        HWND list = form_->DirectoryListBox1->Handle();
+        SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+        RECT rect{};
+        SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+        LPARAM point = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        SendMessageA(list, WM_LBUTTONUP, 0, point);
+        SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+        SendMessageA(list, WM_LBUTTONUP, 0, point);
+    }
+
+    void ExpectItsFileListedAndReached()
+    {
+        TFileListBox& files = *form_->FileListBox1;
+        ASSERT_EQ(files.Count(), 1);
+        EXPECT_EQ(files.Item(0), "dentro.txt");
+        SelectFileAt(*form_, 0);
+        EXPECT_EQ(WindowText(form_->lblSize->Handle()), "301");
+        EXPECT_EQ(WindowText(form_->lblDisplayName->Handle()), "dentro.txt");
+    }
+
+    TempFolder tree_;
+};
+
+TEST_P(ListedFolders, OpenFromTheFolderListAndListTheirFiles)
+{
+    const FolderCase& folder = GetParam();
+    OpenWindow(tree_.Path());
+    TDirectoryListBox& folders = *form_->DirectoryListBox1;
+    const std::vector<FolderItem> before = folders.Items();
+    auto texts = [&folders] {
+        std::vector<std::string> shown;
+        for (const FolderItem& item : folders.Items())
+            shown.push_back(item.text);
+        return shown;
+    };
+    const std::vector<std::string> textsBefore = texts();
+    auto item = std::find_if(before.begin(), before.end(),
+                             [&](const FolderItem& it) { return it.text == Narrow(folder.name); });
+    ASSERT_NE(item, before.end()) << Narrow(folder.name) << " is not listed";
+    DoubleClick(static_cast<int>(item - before.begin()));
+
+    if (!folder.opens) {
+        EXPECT_EQ(folders.Directory(), tree_.Path());
+        EXPECT_EQ(texts(), textsBefore);
+        EXPECT_EQ(form_->FileListBox1->Directory(), tree_.Path());
+        EXPECT_EQ(form_->FileListBox1->Count(), 1);  // fuori.txt
+        return;
+    }
+    // The folder list shows the path as the platform gives it back, which reaches the folder.
+    EXPECT_EQ(LongFormOf(folders.Directory()), Wide(tree_.Path()) + L"\\" + folder.name);
+    EXPECT_EQ(form_->FileListBox1->Directory(), folders.Directory());
+    EXPECT_EQ(CurrentDirectory(), folders.Directory());
+    const FolderItem& current = folders.Items()[static_cast<size_t>(folders.ItemIndex())];
+    EXPECT_EQ(current.picture, FolderPicture::Current);
+    EXPECT_EQ(current.text, folders.Directory().substr(folders.Directory().rfind('\\') + 1));
+    ExpectItsFileListedAndReached();
+
+    // Its parent's item goes back.
+    DoubleClick(folders.ItemIndex() - 1);
+    EXPECT_EQ(folders.Directory(), tree_.Path());
+    EXPECT_EQ(form_->FileListBox1->Count(), 1);
+}
+
+// The folders that a name reaches, for a program started inside them.
+class ListedFoldersStartedInside : public ListedFolders {};
+
+TEST_P(ListedFoldersStartedInside, TheListsReachIt)
+{
+    const FolderCase& folder = GetParam();
+    std::wstring inside = Wide(tree_.Path()) + L"\\" + folder.name;
+    // As a program started there finds it: the long name, in the wide form.
+    ASSERT_TRUE(SetCurrentDirectoryW((L"\\\\?\\" + inside).c_str()));
+    OpenWindow();
+    EXPECT_EQ(LongFormOf(form_->DirectoryListBox1->Directory()), inside);
+    EXPECT_EQ(form_->FileListBox1->Directory(), form_->DirectoryListBox1->Directory());
+    ExpectItsFileListedAndReached();
+}
+
+std::vector<FolderCase> FoldersThatOpen()
+{
+    std::vector<FolderCase> folders;
+    std::copy_if(std::begin(kFolders), std::end(kFolders), std::back_inserter(folders),
+                 [](const FolderCase& folder) { return folder.opens; });
+    return folders;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<FolderCase>& c)
+{
+    return c.param.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ListedFolders, ::testing::ValuesIn(kFolders), CaseName);
+INSTANTIATE_TEST_SUITE_P(Folders, ListedFoldersStartedInside, ::testing::ValuesIn(FoldersThatOpen()), CaseName);
+
+}  // namespace
