@@ -159,7 +159,7 @@ class Row:
     files: dict = field(default_factory=dict)   # fixture: name -> bytes (a name ending in / is a folder)
     act: Callable = lambda program, folder: None
     labels: Optional[list] = None               # name, type, size after the action
-    message: Optional[str] = None               # the error box's text; None: no box may show
+    message: object = None                      # the error box's text (or the texts allowed); None: no box may show
     on_disk: Optional[dict] = None              # the folder's files afterwards: name -> bytes or a length
     items: Optional[tuple] = None               # (list, items) after the action
     ends_program: bool = False                  # the action itself closes the program
@@ -248,8 +248,9 @@ def rows() -> list[Row]:
         table.append(Row(f"save the capture of a vanished file by {way}", {"sparita.txt": b"via"},
                          lambda p, f, way=way: (os.remove(f + "/sparita.txt"), select_first_file(p, "click"),
                                                 save_as(p, way, f + "/sparita")),
-                         # The shell gives no icon for it: the capture is empty.
-                         message="Icon image is not valid.", on_disk={}))
+                         # The 64-bit shell gives no icon for it (the capture is empty); the 32-bit one
+                         # gives a handle that holds no usable bitmap.
+                         message=("Icon image is not valid.", "Bitmap image is not valid."), on_disk={}))
         table.append(Row(f"save onto a full disk by {way}", {},
                          lambda p, f, way=way: full_disk_save(p, f, way),
                          message="Stream write error.", on_disk=None))
@@ -309,18 +310,19 @@ def full_disk_save(p: Program, folder: str, way: str) -> None:
     save_as(p, way, FULL_DISK + "/pieno")
 
 
-def check_message(p: Program, expected: str) -> None:
+def check_message(p: Program, expected) -> str:
     try:
         text = "\n".join(probe("message", TITLE))
     except Failure:
         raise Failure("no message box showed" + ("" if p.alive() else ": the program has ended")) from None
-    expected = expected.format(folder=windows_path(p.folder))
-    if text != expected:
-        raise Failure(f"the message box says {text!r}, not {expected!r}")
+    allowed = [e.format(folder=windows_path(p.folder)) for e in ((expected,) if isinstance(expected, str) else expected)]
+    if text not in allowed:
+        raise Failure(f"the message box says {text!r}, not {' or '.join(map(repr, allowed))}")
     # Its OK button takes the Enter key; then the window goes on.
     p.keys("Return")
     if not probe_ok("quiet", TITLE, "1000"):
         raise Failure("the message box did not close")
+    return text
 
 
 def fill_disk(path: str) -> None:
@@ -373,8 +375,7 @@ def run_row(row: Row) -> str:
                 return "ended, exit code 0"
             seen = []
             if row.message:
-                check_message(program, row.message)
-                seen.append("message " + row.message.format(folder="..."))
+                seen.append("message " + check_message(program, row.message).replace(windows_path(folder), "..."))
             elif not probe_ok("quiet", TITLE, "800"):
                 raise Failure(f"a message box says {probe('message', TITLE)}")
             if row.labels:
