@@ -1,5 +1,7 @@
 #include "lists/FileListBox.h"
 
+#include <cstring>
+
 #include "lists/NameOrder.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
@@ -35,11 +37,19 @@ std::string SortKey(const char* name)
 TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font)
     : TWinControl(owner, parent)
 {
-    // Unsorted on purpose: the names are sorted once per reading, not one insertion at a time.
+    // Unsorted on purpose: the names are sorted once per reading, not one insertion at a time. The names
+    // live in this object and the list box only counts them (LBS_NODATA): a list box that keeps its
+    // items sends a WM_DELETEITEM for each one when it is cleared (Wine does so for every owner-drawn
+    // item), so leaving a folder of 100,000 files cost as much as reading it. Counted, the list is
+    // filled and cleared at once.
     CreateHandle({"LISTBOX", true},
-                 WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                 WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_NODATA |
                      LBS_NOINTEGRALHEIGHT,
                  WS_EX_CLIENTEDGE, bounds);
+    // A list box settles what it holds when it is created; marked afterwards as holding strings, it
+    // stays counted, and the system then passes its items as text to whoever reads them from outside
+    // (another process, or a wide-character caller). The texts are answered here, in WndProc.
+    SetWindowLongA(Handle(), GWL_STYLE, GetWindowLongA(Handle(), GWL_STYLE) | LBS_HASSTRINGS);
     SetFont(font);
     SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, kItemHeight);
     directory_ = CurrentDirectory();
@@ -84,20 +94,18 @@ void TFileListBox::ReadFileNames()
     sorted.reserve(names.size());
     for (std::size_t index : name_order::SortedOrder(keys))
         sorted.push_back(std::move(names[index]));
-    Fill(sorted);
+    Fill(std::move(sorted));
 }
 
-void TFileListBox::Fill(const std::vector<std::string>& names)
+void TFileListBox::Fill(std::vector<std::string> names)
 {
     HWND list = Handle();
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    // Emptied before the names change, so that nothing asks for an item that is gone; this also drops
+    // the selection and scrolls back to the top.
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    size_t bytes = 0;
-    for (const std::string& name : names)
-        bytes += name.size() + 1;
-    SendMessageA(list, LB_INITSTORAGE, names.size(), static_cast<LPARAM>(bytes));
-    for (const std::string& name : names)
-        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    names_ = std::move(names);
+    SendMessageA(list, LB_SETCOUNT, names_.size(), 0);
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
 }
@@ -125,7 +133,32 @@ int TFileListBox::Count() const
 
 std::string TFileListBox::Item(int index) const
 {
-    return ItemText(Handle(), kListBoxItems, index);
+    return index >= 0 && static_cast<std::size_t>(index) < names_.size() ? names_[static_cast<std::size_t>(index)]
+                                                                            : std::string();
+}
+
+LRESULT TFileListBox::FindItem(WPARAM start, const char* text, bool whole) const
+{
+    // As a list box searches: from the item after `start` to the end, then from the top back to
+    // `start`; -1 (or any index past the end) searches from the top. Letter case is ignored.
+    if (!text)
+        return LB_ERR;
+    const int count = static_cast<int>(names_.size());
+    const int length = lstrlenA(text);
+    int first = static_cast<int>(start);
+    if (first < 0 || first >= count)
+        first = -1;
+    for (int step = 1; step <= count; ++step) {
+        int index = (first + step) % count;
+        const std::string& name = names_[static_cast<std::size_t>(index)];
+        const int nameLength = static_cast<int>(name.size());
+        if (!whole && nameLength < length)
+            continue;
+        if (CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, name.c_str(), whole ? nameLength : length, text,
+                           length) == CSTR_EQUAL)
+            return index;
+    }
+    return LB_ERR;
 }
 
 void TFileListBox::Click()
@@ -139,8 +172,7 @@ void TFileListBox::Search(const std::string& prefix)
     // An empty prefix stands for the first item (none in an empty list); a prefix no item begins
     // with changes nothing.
     int found = prefix.empty() ? (Count() > 0 ? 0 : -1)
-                               : static_cast<int>(SendMessageA(Handle(), LB_FINDSTRING, static_cast<WPARAM>(-1),
-                                                               reinterpret_cast<LPARAM>(prefix.c_str())));
+                               : static_cast<int>(FindItem(static_cast<WPARAM>(-1), prefix.c_str(), false));
     if (!prefix.empty() && found == LB_ERR)
         return;
     SetItemIndex(found);
@@ -149,6 +181,29 @@ void TFileListBox::Search(const std::string& prefix)
 
 LRESULT TFileListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The questions about item texts that a list box holding its strings would answer itself.
+    switch (message) {
+    case LB_GETTEXTLEN:
+        return wParam < names_.size() ? static_cast<LRESULT>(names_[wParam].size()) : LB_ERR;
+    case LB_GETTEXT: {
+        if (wParam >= names_.size() || !lParam)
+            return LB_ERR;
+        const std::string& name = names_[wParam];
+        std::memcpy(reinterpret_cast<char*>(lParam), name.c_str(), name.size() + 1);
+        return static_cast<LRESULT>(name.size());
+    }
+    case LB_FINDSTRING:
+    case LB_FINDSTRINGEXACT:
+        return FindItem(wParam, reinterpret_cast<const char*>(lParam), message == LB_FINDSTRINGEXACT);
+    case LB_SELECTSTRING: {
+        LRESULT found = FindItem(wParam, reinterpret_cast<const char*>(lParam), false);
+        if (found != LB_ERR)
+            SetItemIndex(static_cast<int>(found));
+        return found;
+    }
+    default:
+        break;
+    }
     if (message == WM_CHAR) {
         TypeAheadSearch::Outcome outcome = search_.Press(static_cast<char>(wParam), Clock());
         if (outcome.search)
@@ -179,8 +234,8 @@ void TFileListBox::DrawItem(const DRAWITEMSTRUCT& item)
     bool selected = item.itemState & ODS_SELECTED;
     if (!BeginOwnerDrawnItem(item))
         return;
-    if (item.itemID != static_cast<UINT>(-1)) {
-        std::string text = Item(static_cast<int>(item.itemID));
+    if (item.itemID < names_.size()) {
+        const std::string& text = names_[item.itemID];
         ScopedSelectObject font(dc, Font().Handle());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));

@@ -42,11 +42,15 @@ protected:
 
 private:
     void ReadFileNames();
-    void Fill(const std::vector<std::string>& names);
+    void Fill(std::vector<std::string> names);
+    // The index of the first item after `start` whose text begins with `text` (or equals it, when
+    // `whole`), without regard to case; LB_ERR when there is none.
+    LRESULT FindItem(WPARAM start, const char* text, bool whole) const;
     void Click();
     void Search(const std::string& prefix);
     void DrawItem(const DRAWITEMSTRUCT& item);
 
     std::string directory_;
+    std::vector<std::string> names_;  // the items, in the order shown
     TypeAheadSearch search_;
 };
