@@ -133,6 +133,37 @@ TEST_F(MainWindow, EveryControlStandsWhereTheLayoutPutsIt)
     EXPECT_EQ(GetParent(form_->Image1->Handle()), form_->Panel1->Handle());
 }
 
+TEST_F(MainWindow, EachControlIsFoundFromItsWindowAndNoOtherWindowIs)
+{
+    for (const ControlRow& row : kControls) {
+        TWinControl* control = row.control(*form_);
+        EXPECT_EQ(TWinControl::FromHandle(control->Handle()), control) << row.name;
+    }
+    EXPECT_EQ(TWinControl::FromHandle(form_->Handle()), form_);
+    EXPECT_EQ(TWinControl::FromHandle(nullptr), nullptr);
+
+    // A window that is not a control, though its user data happens to hold a control's address.
+    HWND foreign = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, form_->Handle(), nullptr,
+                                   GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(foreign, nullptr);
+    SetWindowLongPtrA(foreign, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form_->Label5));
+    EXPECT_EQ(TWinControl::FromHandle(foreign), nullptr);
+    DestroyWindow(foreign);
+    // The drive selector's drop-down list belongs to the standard control, not to the program.
+    COMBOBOXINFO combo{};
+    combo.cbSize = sizeof combo;
+    ASSERT_TRUE(GetComboBoxInfo(form_->DriveComboBox1->Handle(), &combo));
+    EXPECT_EQ(TWinControl::FromHandle(combo.hwndList), nullptr);
+
+    // A control whose window is gone is found no more, and knows it has no window.
+    TLabel* label = form_->Create<TLabel>(form_, TLabel::Layout{0, 0, 10, "breve"}, FontDescription{"MS Sans Serif"});
+    HWND window = label->Handle();
+    ASSERT_EQ(TWinControl::FromHandle(window), label);
+    DestroyWindow(window);
+    EXPECT_EQ(TWinControl::FromHandle(window), nullptr);
+    EXPECT_EQ(label->Handle(), nullptr);
+}
+
 TEST_F(MainWindow, ValueLabelsGrowAndShrinkWithTheirText)
 {
     TLabel& label = *form_->lblDisplayName;
