@@ -17,19 +17,21 @@ bool IsListed(const WIN32_FIND_DATAA& entry)
     return (entry.dwFileAttributes & kLeftOut) == 0;
 }
 
-// A byte string that compares like CompareStringA with NORM_IGNORECASE in the user's locale.
-std::string SortKey(const char* name)
+// A byte string that compares like CompareStringA with NORM_IGNORECASE in the user's locale, made in
+// `key`, whose room is used again from one name to the next.
+void MakeSortKey(const char* name, std::string& key)
 {
     constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
-    std::string key(64, '\0');
+    if (key.size() < 64)
+        key.resize(64);
     int length = LCMapStringA(LOCALE_USER_DEFAULT, kFlags, name, -1, key.data(), static_cast<int>(key.size()));
     if (length == 0) {
         length = LCMapStringA(LOCALE_USER_DEFAULT, kFlags, name, -1, nullptr, 0);
         key.resize(static_cast<size_t>(length));
         length = LCMapStringA(LOCALE_USER_DEFAULT, kFlags, name, -1, key.data(), length);
     }
-    key.resize(static_cast<size_t>(length));
-    return key;
+    // The key's own terminating NUL is left out.
+    key.resize(static_cast<size_t>(length > 0 ? length - 1 : 0));
 }
 
 }  // namespace
@@ -71,8 +73,9 @@ void TFileListBox::SetDirectory(const std::string& folder)
 void TFileListBox::ReadFileNames()
 {
     SetCurrentDirectoryA(directory_.c_str());
-    std::vector<std::string> names;
-    std::vector<std::string> keys;
+    NameTable names;
+    NameTable keys;
+    std::string key;
     name_order::LandingWatch hourglassWatch(kHourglassPosition);
     BusyCursor busy;
 
@@ -83,21 +86,17 @@ void TFileListBox::ReadFileNames()
         do {
             if (!IsListed(entry))
                 continue;
-            names.emplace_back(entry.cFileName);
-            keys.push_back(SortKey(entry.cFileName));
-            if (hourglassWatch.Add(keys.back()))
+            names.Add(entry.cFileName);
+            MakeSortKey(entry.cFileName, key);
+            keys.Add(key);
+            if (hourglassWatch.Add(key))
                 busy.Start();
         } while (FindNextFileA(find.get(), &entry));
     }
-
-    std::vector<std::string> sorted;
-    sorted.reserve(names.size());
-    for (std::size_t index : name_order::SortedOrder(keys))
-        sorted.push_back(std::move(names[index]));
-    Fill(std::move(sorted));
+    Fill(names.Reordered(name_order::SortedOrder(keys)));
 }
 
-void TFileListBox::Fill(std::vector<std::string> names)
+void TFileListBox::Fill(NameTable names)
 {
     HWND list = Handle();
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
@@ -105,7 +104,7 @@ void TFileListBox::Fill(std::vector<std::string> names)
     // the selection and scrolls back to the top.
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
     names_ = std::move(names);
-    SendMessageA(list, LB_SETCOUNT, names_.size(), 0);
+    SendMessageA(list, LB_SETCOUNT, names_.Size(), 0);
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
 }
@@ -133,8 +132,9 @@ int TFileListBox::Count() const
 
 std::string TFileListBox::Item(int index) const
 {
-    return index >= 0 && static_cast<std::size_t>(index) < names_.size() ? names_[static_cast<std::size_t>(index)]
-                                                                            : std::string();
+    return index >= 0 && static_cast<std::size_t>(index) < names_.Size()
+               ? std::string(names_[static_cast<std::size_t>(index)])
+               : std::string();
 }
 
 LRESULT TFileListBox::FindItem(WPARAM start, const char* text, bool whole) const
@@ -143,18 +143,18 @@ LRESULT TFileListBox::FindItem(WPARAM start, const char* text, bool whole) const
     // `start`; -1 (or any index past the end) searches from the top. Letter case is ignored.
     if (!text)
         return LB_ERR;
-    const int count = static_cast<int>(names_.size());
+    const int count = static_cast<int>(names_.Size());
     const int length = lstrlenA(text);
     int first = static_cast<int>(start);
     if (first < 0 || first >= count)
         first = -1;
     for (int step = 1; step <= count; ++step) {
         int index = (first + step) % count;
-        const std::string& name = names_[static_cast<std::size_t>(index)];
+        std::string_view name = names_[static_cast<std::size_t>(index)];
         const int nameLength = static_cast<int>(name.size());
         if (!whole && nameLength < length)
             continue;
-        if (CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, name.c_str(), whole ? nameLength : length, text,
+        if (CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, name.data(), whole ? nameLength : length, text,
                            length) == CSTR_EQUAL)
             return index;
     }
@@ -184,13 +184,13 @@ LRESULT TFileListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     // The questions about item texts that a list box holding its strings would answer itself.
     switch (message) {
     case LB_GETTEXTLEN:
-        return wParam < names_.size() ? static_cast<LRESULT>(names_[wParam].size()) : LB_ERR;
+        return wParam < names_.Size() ? static_cast<LRESULT>(names_[wParam].size()) : LB_ERR;
     case LB_GETTEXT: {
-        if (wParam >= names_.size() || !lParam)
+        if (wParam >= names_.Size() || !lParam)
             return LB_ERR;
-        const std::string& name = names_[wParam];
-        std::memcpy(reinterpret_cast<char*>(lParam), name.c_str(), name.size() + 1);
-        return static_cast<LRESULT>(name.size());
+        std::size_t length = names_[wParam].size();
+        std::memcpy(reinterpret_cast<char*>(lParam), names_.CString(wParam), length + 1);
+        return static_cast<LRESULT>(length);
     }
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
@@ -234,12 +234,12 @@ void TFileListBox::DrawItem(const DRAWITEMSTRUCT& item)
     bool selected = item.itemState & ODS_SELECTED;
     if (!BeginOwnerDrawnItem(item))
         return;
-    if (item.itemID < names_.size()) {
-        const std::string& text = names_[item.itemID];
+    if (item.itemID < names_.Size()) {
+        std::string_view text = names_[item.itemID];
         ScopedSelectObject font(dc, Font().Handle());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-        TextOutA(dc, rect.left + kTextIndent, rect.top, text.c_str(), static_cast<int>(text.size()));
+        TextOutA(dc, rect.left + kTextIndent, rect.top, text.data(), static_cast<int>(text.size()));
     }
     if (item.itemState & ODS_FOCUS)
         DrawFocusRect(dc, &rect);

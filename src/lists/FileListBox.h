@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lists/NameTable.h"
 #include "lists/TypeAheadSearch.h"
 #include "vcl/Control.h"
 
@@ -42,7 +43,7 @@ protected:
 
 private:
     void ReadFileNames();
-    void Fill(std::vector<std::string> names);
+    void Fill(NameTable names);
     // The index of the first item after `start` whose text begins with `text` (or equals it, when
     // `whole`), without regard to case; LB_ERR when there is none.
     LRESULT FindItem(WPARAM start, const char* text, bool whole) const;
@@ -51,6 +52,6 @@ private:
     void DrawItem(const DRAWITEMSTRUCT& item);
 
     std::string directory_;
-    std::vector<std::string> names_;  // the items, in the order shown
+    NameTable names_;  // the items, in the order shown
     TypeAheadSearch search_;
 };
