@@ -17,22 +17,34 @@ bool IsListed(const WIN32_FIND_DATAA& entry)
     return (entry.dwFileAttributes & kLeftOut) == 0;
 }
 
-// A byte string that compares like CompareStringA with NORM_IGNORECASE in the user's locale, made in
-// `key`, whose room is used again from one name to the next.
-void MakeSortKey(const char* name, std::string& key)
-{
-    constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
-    if (key.size() < 64)
-        key.resize(64);
-    int length = LCMapStringA(LOCALE_USER_DEFAULT, kFlags, name, -1, key.data(), static_cast<int>(key.size()));
-    if (length == 0) {
-        length = LCMapStringA(LOCALE_USER_DEFAULT, kFlags, name, -1, nullptr, 0);
-        key.resize(static_cast<size_t>(length));
-        length = LCMapStringA(LOCALE_USER_DEFAULT, kFlags, name, -1, key.data(), length);
+// A byte string that compares like CompareStringA with NORM_IGNORECASE in the user's locale. Made from
+// the wide form: Wine's LCMapStringA took twice as long for the same keys. The buffers' room is used
+// again from one name to the next.
+class SortKeyMaker {
+public:
+    std::string_view KeyOf(const char* name)
+    {
+        constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
+        int length = MultiByteToWideChar(CP_ACP, 0, name, -1, wide_.data(), static_cast<int>(wide_.size()));
+        if (length == 0) {
+            wide_.resize(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, name, -1, nullptr, 0)));
+            MultiByteToWideChar(CP_ACP, 0, name, -1, wide_.data(), static_cast<int>(wide_.size()));
+        }
+        // The key's size is counted in bytes, its own terminating NUL included.
+        int bytes = LCMapStringW(LOCALE_USER_DEFAULT, kFlags, wide_.data(), -1, reinterpret_cast<LPWSTR>(key_.data()),
+                                 static_cast<int>(key_.size()));
+        if (bytes == 0) {
+            key_.resize(static_cast<size_t>(LCMapStringW(LOCALE_USER_DEFAULT, kFlags, wide_.data(), -1, nullptr, 0)));
+            bytes = LCMapStringW(LOCALE_USER_DEFAULT, kFlags, wide_.data(), -1, reinterpret_cast<LPWSTR>(key_.data()),
+                                 static_cast<int>(key_.size()));
+        }
+        return std::string_view(key_.data(), bytes > 0 ? static_cast<size_t>(bytes) - 1 : 0);
     }
-    // The key's own terminating NUL is left out.
-    key.resize(static_cast<size_t>(length > 0 ? length - 1 : 0));
-}
+
+private:
+    std::wstring wide_ = std::wstring(MAX_PATH, L'\0');
+    std::string key_ = std::string(4 * MAX_PATH, '\0');
+};
 
 }  // namespace
 
@@ -75,7 +87,7 @@ void TFileListBox::ReadFileNames()
     SetCurrentDirectoryA(directory_.c_str());
     NameTable names;
     NameTable keys;
-    std::string key;
+    SortKeyMaker keyMaker;
     name_order::LandingWatch hourglassWatch(kHourglassPosition);
     BusyCursor busy;
 
@@ -87,7 +99,7 @@ void TFileListBox::ReadFileNames()
             if (!IsListed(entry))
                 continue;
             names.Add(entry.cFileName);
-            MakeSortKey(entry.cFileName, key);
+            std::string_view key = keyMaker.KeyOf(entry.cFileName);
             keys.Add(key);
             if (hourglassWatch.Add(key))
                 busy.Start();
