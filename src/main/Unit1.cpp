@@ -8,6 +8,7 @@
 #include "lists/FileListBox.h"
 #include "platform/FileReplace.h"
 #include "platform/Handles.h"
+#include "platform/LateBound.h"
 #include "resources/resource.h"
 #include "vcl/Application.h"
 #include "vcl/BitBtn.h"
@@ -109,7 +110,7 @@ void TForm1::FileListBox1Click(TComponent*)
     // the shell would describe the current folder instead.
     SHFILEINFOA info{};
     if (std::string path = FileListBox1->FileName(); !path.empty())
-        SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_DISPLAYNAME | SHGFI_TYPENAME);
+        late::SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_DISPLAYNAME | SHGFI_TYPENAME);
 
     UniqueFile file(CreateFileA(FileListBox1->FileName().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));

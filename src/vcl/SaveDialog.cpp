@@ -4,6 +4,7 @@
 
 #include <commdlg.h>
 
+#include "platform/LateBound.h"
 #include "vcl/Application.h"
 #include "vcl/Form.h"
 
@@ -66,7 +67,7 @@ bool TSaveDialog::Execute()
     BOOL confirmed;
     {
         TaskWindowsDisabled disabled;
-        confirmed = GetSaveFileNameA(&dialog);
+        confirmed = late::GetSaveFileNameA(&dialog);
     }
     if (!confirmed)
         return false;
