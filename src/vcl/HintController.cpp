@@ -62,12 +62,8 @@ void HintController::Observe(const MSG& message)
 
 void HintController::Cancel()
 {
-    // Only a waiting or shown hint has a timer running. Every key press, click and move over a place
-    // without a hint comes here, and under Wine stopping a timer is a round trip to the wineserver.
-    if (phase_ == Phase::Waiting || phase_ == Phase::Showing) {
-        timers_->Stop(HintTimer::Show);
-        timers_->Stop(HintTimer::Hide);
-    }
+    timers_->Stop(HintTimer::Show);
+    timers_->Stop(HintTimer::Hide);
     window_.HideHint();
     controlWindow_ = nullptr;
     phase_ = Phase::Idle;
