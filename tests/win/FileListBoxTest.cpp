@@ -350,27 +350,6 @@ TEST_F(FileList, DrawsEachNameTwoPixelsFromTheLeftEdge)
     EXPECT_EQ(beyond.colours, ExpectedItem(list_->Handle(), "", kWidth, TFileListBox::kItemHeight, false).colours);
 }
 
-// Counts the WM_DELETEITEM messages this thread's windows receive while it lives.
-class DeleteItemCounter {
-public:
-    DeleteItemCounter() : hook_(SetWindowsHookExA(WH_CALLWNDPROC, Count, nullptr, GetCurrentThreadId()))
-    {
-        count_ = 0;
-    }
-    ~DeleteItemCounter() { UnhookWindowsHookEx(hook_); }
-    int Seen() const { return count_; }
-
-private:
-    static LRESULT CALLBACK Count(int code, WPARAM wParam, LPARAM lParam)
-    {
-        if (code == HC_ACTION && reinterpret_cast<const CWPSTRUCT*>(lParam)->message == WM_DELETEITEM)
-            ++count_;
-        return CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-    static inline int count_ = 0;
-    HHOOK hook_;
-};
-
 TEST_F(FileList, LeavingAFolderOfManyFilesCostsNothingPerItem)
 {
     TempFolder many;
@@ -382,7 +361,7 @@ TEST_F(FileList, LeavingAFolderOfManyFilesCostsNothingPerItem)
     ASSERT_EQ(list_->Count(), 1000);
     list_->SetItemIndex(500);
 
-    DeleteItemCounter counter;
+    SentMessageCounter counter(WM_DELETEITEM);
     list_->SetDirectory(folder_.Path());
     EXPECT_EQ(counter.Seen(), 0);  // a list box holding its items reports each one it drops
     EXPECT_EQ(Items(), std::vector<std::string>{"solo.txt"});

@@ -223,6 +223,24 @@ TEST_F(MainWindow, ALabelThatShrinksLeavesNothingOfItsLongerTextBehind)
     EXPECT_EQ(leftOver, 0);     // and nothing of the long one beside it
 }
 
+TEST_F(MainWindow, ALabelChangesSizeOnlyWhenItsTextNeedsIt)
+{
+    TLabel& label = *form_->lblSize;
+    label.SetCaption("10");
+    struct Change {
+        const char* caption;
+        int moves;
+    };
+    const Change changes[] = {{"20", 0}, {"20", 0}, {"200", 1}, {"300", 0}, {"30", 1}};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.caption);
+        SentMessageCounter moves(WM_WINDOWPOSCHANGED, label.Handle());  // sent for every change of place or size
+        label.SetCaption(change.caption);
+        EXPECT_EQ(WindowText(label.Handle()), change.caption);
+        EXPECT_EQ(moves.Seen(), change.moves);
+    }
+}
+
 TEST_F(MainWindow, WrappedLabelBreaksIntoTwoLines)
 {
     // Two lines of 13 pixels inside the label's fixed width.
