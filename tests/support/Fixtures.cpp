@@ -132,7 +132,7 @@ SentMessageCounter::~SentMessageCounter()
     active_ = nullptr;
 }
 
-LRESULT CALLBACK SentMessageCounter::Count(int code, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK SentMessageCounter::Count(int code, WPARAM wParam, LPARAM lParam) noexcept
 {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (code == HC_ACTION && active_ && sent.message == active_->message_ &&

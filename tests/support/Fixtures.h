@@ -48,7 +48,7 @@ public:
     int Seen() const { return seen_; }
 
 private:
-    static LRESULT CALLBACK Count(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK Count(int code, WPARAM wParam, LPARAM lParam) noexcept;
     static inline SentMessageCounter* active_ = nullptr;
     UINT message_;
     HWND window_;
