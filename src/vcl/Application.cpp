@@ -86,7 +86,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SYSCOMMAND:
         // The taskbar entry's menu has no size or maximise of its own: the main window has a fixed size.
-        if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE)
+        if (ResizesWindow(wParam))
             return 0;
         break;
     case WM_WINDOWPOSCHANGED:

@@ -43,7 +43,6 @@ public:
     void Terminate();
     // Hides the main window and leaves the program as its taskbar button; restoring that brings it back.
     void Minimize();
-    bool Minimized() const { return minimised_; }
     bool Terminated() const { return terminated_; }
     // Handles one message the way the loop does; false when there was none.
     bool ProcessMessage(MSG& message);

@@ -100,7 +100,7 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SYSCOMMAND:
         // Fixed size: neither maximised nor resized, whatever asks for it.
-        if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE)
+        if (ResizesWindow(wParam))
             return 0;
         // The main window minimises the program as a whole, to its taskbar button.
         if ((wParam & 0xFFF0) == SC_MINIMIZE && Application && Application->MainForm() == this) {

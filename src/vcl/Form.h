@@ -7,6 +7,12 @@
 
 #include "vcl/Control.h"
 
+// A system command that would maximise or resize a window; refused by the fixed-size windows.
+inline bool ResizesWindow(WPARAM command)
+{
+    return (command & 0xFFF0) == SC_MAXIMIZE || (command & 0xFFF0) == SC_SIZE;
+}
+
 class TForm : public TWinControl {
 public:
     struct Layout {
