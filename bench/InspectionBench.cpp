@@ -7,6 +7,7 @@
 #include <psapi.h>
 #include <shellapi.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,24 +81,33 @@ void BenchInspection(BenchTable& table, TForm1& form)
     list.SetDirectory(folder);
     int count = list.Count();
 
-    auto selectAll = [&] {
+    // Two passes alike but for what is timed: each selects the item (the list box's own work, scrolling
+    // it into view and drawing it) and paints the window afterwards; one runs the handler, the other the
+    // queries alone. So both meet the same state of the shell and of the window.
+    auto pass = [&](const std::function<void(int)>& timed, double& selectingTotal, double& paintingTotal) {
+        double total = 0;
         for (int i = 0; i < count; ++i) {
-            list.SetItemIndex(i);
-            form.FileListBox1Click(&list);
+            selectingTotal += BestSeconds(1, [&] { list.SetItemIndex(i); });
+            total += BestSeconds(1, [&] { timed(i); });
+            paintingTotal += BestSeconds(1, [&] { UpdateWindow(form.Handle()); });
         }
+        return total;
     };
-    auto queryAll = [&] {
-        for (int i = 0; i < count; ++i)
-            QueriesAlone(folder + "\\" + list.Item(i));
-    };
-    // Interleaved, so that a busy spell of the machine falls on both alike.
-    double select = 1e300, query = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        select = std::min(select, BestSeconds(1, selectAll));
-        query = std::min(query, BestSeconds(1, queryAll));
+    double handler = 1e300, query = 1e300, selecting = 1e300, painting = 1e300;
+    for (int round = 0; round < 5; ++round) {  // interleaved: a busy spell falls on both alike
+        double selectingTotal = 0, paintingTotal = 0, unused = 0;
+        handler = std::min(handler, pass([&](int) { form.FileListBox1Click(&list); }, selectingTotal, paintingTotal));
+        query = std::min(query, pass([&](int i) { QueriesAlone(folder + "\\" + list.Item(i)); }, unused, unused));
+        selecting = std::min(selecting, selectingTotal);
+        painting = std::min(painting, paintingTotal);
     }
-    table.Add({"selection handler / shell and size queries alone", select / query, "x", "<= 1.2",
-               select / query <= 1.2});
+    const double perFile = 1000.0 / count;
+    table.Add({"selection handler: ms per file", handler * perFile, "ms", "", true});
+    table.Add({"shell and size queries alone: ms per file", query * perFile, "ms", "", true});
+    table.Add({"the list selecting the item (not the handler): ms per file", selecting * perFile, "ms", "", true});
+    table.Add({"painting what the handler changed: ms per file", painting * perFile, "ms", "", true});
+    table.Add({"selection handler / shell and size queries alone", handler / query, "x", "<= 1.2",
+               handler / query <= 1.2});
 
     for (int size : {32, 48, 256}) {
         UniqueIcon icon(SquareIcon(size));

@@ -4,6 +4,7 @@
 
 #include "lists/LowerCase.h"
 #include "lists/VolumeInfo.h"
+#include "platform/LateBound.h"
 
 namespace {
 
@@ -13,10 +14,10 @@ std::optional<std::string> RemoteName(char letter)
     const char local[] = {static_cast<char>(letter - 'a' + 'A'), ':', '\0'};
     std::string remote(MAX_PATH, '\0');
     DWORD length = static_cast<DWORD>(remote.size());
-    DWORD result = WNetGetConnectionA(local, remote.data(), &length);
+    DWORD result = late::WNetGetConnectionA(local, remote.data(), &length);
     if (result == ERROR_MORE_DATA) {
         remote.resize(length);
-        result = WNetGetConnectionA(local, remote.data(), &length);
+        result = late::WNetGetConnectionA(local, remote.data(), &length);
     }
     if (result != NO_ERROR)
         return std::nullopt;

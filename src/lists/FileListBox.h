@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lists/ListedName.h"
+#include "lists/NameTable.h"
 #include "lists/TypeAheadSearch.h"
 #include "vcl/Control.h"
 
@@ -45,12 +46,16 @@ protected:
 
 private:
     void ReadFileNames();
-    void Fill(const std::vector<ListedName>& names);
+    void Fill(NameTable names, std::vector<NameReach> reaches);
+    // The index of the first item after `start` whose text begins with `text` (or equals it, when
+    // `whole`), without regard to case; LB_ERR when there is none.
+    LRESULT FindItem(WPARAM start, const char* text, bool whole) const;
     void Click();
     void Search(const std::string& prefix);
     void DrawItem(const DRAWITEMSTRUCT& item);
 
     std::string directory_;
+    NameTable names_;  // the items, in the order shown
     std::vector<NameReach> reaches_;  // one for each item, in the same order
     TypeAheadSearch search_;
 };

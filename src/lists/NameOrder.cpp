@@ -5,9 +5,9 @@
 
 namespace name_order {
 
-std::vector<std::size_t> SortedOrder(const std::vector<std::string>& keys)
+std::vector<std::size_t> SortedOrder(const NameTable& keys)
 {
-    std::vector<std::size_t> order(keys.size());
+    std::vector<std::size_t> order(keys.Size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     return order;

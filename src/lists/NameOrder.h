@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "lists/NameTable.h"
+
 namespace name_order {
 
 // The order of `keys` as a permutation: result[i] is the index of the name shown at position i.
-std::vector<std::size_t> SortedOrder(const std::vector<std::string>& keys);
+std::vector<std::size_t> SortedOrder(const NameTable& keys);
 
 // Watches names being added, one at a time in the order they are read, to a list that keeps them
 // sorted, and tells when one lands at a given position (counting from 0). A name lands after the

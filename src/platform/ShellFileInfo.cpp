@@ -1,15 +1,14 @@
 #include "platform/ShellFileInfo.h"
 
-#include <shlobj.h>
-
 #include <memory>
 
 #include "platform/AnsiText.h"
+#include "platform/LateBound.h"
 
 namespace {
 
 struct ItemIdListFree {
-    void operator()(ITEMIDLIST* list) const noexcept { ILFree(list); }
+    void operator()(ITEMIDLIST* list) const noexcept { late::ILFree(list); }
 };
 using UniqueItemIdList = std::unique_ptr<ITEMIDLIST, ItemIdListFree>;
 
@@ -31,7 +30,7 @@ DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info)
 {
     const bool verbatim = path.rfind(kVerbatimPrefix, 0) == 0;
     if (!verbatim) {
-        if (DWORD_PTR found = SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, kFacts))
+        if (DWORD_PTR found = late::SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, kFacts))
             return found;
         // The shell's parser goes on from the long names of the path's folders: a folder whose long
         // name the path rules alter ("cartella.", opened through its short name) loses the file.
@@ -40,8 +39,8 @@ DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info)
             return 0;
         info = SHFILEINFOA{};
     }
-    UniqueItemIdList item(SHSimpleIDListFromPath(WideFromAnsi(verbatim ? PlainPath(path) : path).c_str()));
+    UniqueItemIdList item(late::SHSimpleIDListFromPath(WideFromAnsi(verbatim ? PlainPath(path) : path).c_str()));
     if (!item)
         return 0;
-    return SHGetFileInfoA(reinterpret_cast<LPCSTR>(item.get()), 0, &info, sizeof info, kFacts | SHGFI_PIDL);
+    return late::SHGetFileInfoA(reinterpret_cast<LPCSTR>(item.get()), 0, &info, sizeof info, kFacts | SHGFI_PIDL);
 }

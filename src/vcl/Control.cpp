@@ -6,8 +6,6 @@
 
 namespace {
 
-const char* const kControlProperty = "Zefirolo.Control";
-
 void RegisterOwnClass(const char* name, HCURSOR cursor, HBRUSH background, UINT classStyle, WNDPROC proc)
 {
     HINSTANCE instance = GetModuleHandleA(nullptr);
@@ -40,7 +38,21 @@ TWinControl::~TWinControl()
 
 TWinControl* TWinControl::FromHandle(HWND window)
 {
-    return window ? static_cast<TWinControl*>(GetPropA(window, kControlProperty)) : nullptr;
+    // Any window may be asked about (a combo box's drop-down list, a dialog's controls), and their user
+    // data is not ours to read: a window is a control only while its procedure is one of ours.
+    if (!window)
+        return nullptr;
+    auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
+    if (proc != OwnClassProc && proc != StockClassProc)
+        return nullptr;
+    return Attached(window);
+}
+
+TWinControl* TWinControl::Attached(HWND window)
+{
+    // A field read: the thunk runs for every message, and under Wine a window property is a round trip
+    // to the wineserver.
+    return reinterpret_cast<TWinControl*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
 void TWinControl::CreateHandle(const WindowClass& windowClass, DWORD style, DWORD exStyle, const RECT& bounds,
@@ -65,7 +77,7 @@ void TWinControl::CreateHandle(const WindowClass& windowClass, DWORD style, DWOR
 void TWinControl::Attach(HWND window)
 {
     handle_ = window;
-    SetPropA(window, kControlProperty, this);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     if (stock_) {
         // Subclassed through the ANSI window procedure: under Wine, comctl32's SetWindowSubclass makes
         // every message to a list box pass through a wide procedure and back, which made adding
@@ -83,7 +95,7 @@ LRESULT CALLBACK TWinControl::OwnClassProc(HWND window, UINT message, WPARAM wPa
             auto* control = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
             control->Attach(window);
         }
-        TWinControl* control = FromHandle(window);
+        TWinControl* control = Attached(window);
         return control ? control->Dispatch(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
     });
 }
@@ -91,7 +103,7 @@ LRESULT CALLBACK TWinControl::OwnClassProc(HWND window, UINT message, WPARAM wPa
 LRESULT CALLBACK TWinControl::StockClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
     return AtErrorBoundary(LRESULT{0}, [&] {
-        TWinControl* control = FromHandle(window);
+        TWinControl* control = Attached(window);
         return control ? control->Dispatch(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
     });
 }
@@ -105,7 +117,7 @@ LRESULT TWinControl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     LRESULT result = AtErrorBoundary(LRESULT{0}, [&] { return WndProc(message, wParam, lParam); });
     if (stock_)
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc_));
-    RemovePropA(window, kControlProperty);
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
     handle_ = nullptr;
     return result;
 }

@@ -18,6 +18,7 @@ public:
 
     HWND Handle() const { return handle_; }
     TWinControl* Parent() const { return parent_; }
+    // The control of `window`; nullptr for a window that is not one of the program's controls.
     static TWinControl* FromHandle(HWND window);
 
     void SetBounds(int left, int top, int width, int height);
@@ -63,6 +64,9 @@ private:
     static LRESULT CALLBACK StockClassProc(HWND, UINT, WPARAM, LPARAM) noexcept;
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void Attach(HWND window);
+    // The control of a window known to be one of ours (its procedure is the thunk); nullptr before it is
+    // attached.
+    static TWinControl* Attached(HWND window);
 
     TWinControl* parent_;
     HWND handle_ = nullptr;

@@ -22,5 +22,6 @@ void TGlyph::Draw(HDC dc, int x, int y, int index) const
         return;
     UniqueMemoryDc source(CreateCompatibleDC(dc));
     ScopedSelectObject selected(source.get(), bitmap_.get());
-    TransparentBlt(dc, x, y, width_, height_, source.get(), index * width_, 0, width_, height_, transparent_);
+    // gdi32's own form: msimg32's TransparentBlt is the same call, in one more DLL to load at start-up.
+    GdiTransparentBlt(dc, x, y, width_, height_, source.get(), index * width_, 0, width_, height_, transparent_);
 }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 
 class THintWindow;
@@ -34,7 +35,16 @@ public:
     void Stop(HintTimer timer) override;
 
 private:
+    // Where a timer stands: whether its window timer is set, when the hint machinery wants it to fire
+    // and when the window timer was set to fire, in GetTickCount() milliseconds.
+    struct State {
+        bool running = false;
+        DWORD due = 0;
+        DWORD setFor = 0;
+    };
+    State& StateOf(HintTimer timer) { return states_[timer == HintTimer::Show ? 0 : 1]; }
     void Fired(UINT_PTR id);
 
     THintWindow& host_;  // borrowed: owned by the application, outlives the timers
+    std::array<State, 2> states_{};
 };

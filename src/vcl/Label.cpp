@@ -96,7 +96,9 @@ void TLabel::AdjustBounds()
         RECT now{left_, top_, left_ + width, top_ + height};
         RECT both{};
         UnionRect(&both, &old, &now);
-        InvalidateRect(GetParent(Handle()), &both, TRUE);
+        // The label's new place and what it leaves, in one call: each is a round trip to the wineserver.
+        RedrawWindow(GetParent(Handle()), &both, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return;
     }
     InvalidateRect(Handle(), nullptr, TRUE);
 }

@@ -4,6 +4,7 @@
 
 #include <commdlg.h>
 
+#include "platform/LateBound.h"
 #include "vcl/Application.h"
 #include "vcl/ErrorBoundary.h"
 #include "vcl/Form.h"
@@ -69,7 +70,7 @@ bool TSaveDialog::Execute()
     BOOL confirmed;
     {
         TaskWindowsDisabled disabled;
-        confirmed = GetSaveFileNameA(&dialog);
+        confirmed = late::GetSaveFileNameA(&dialog);
     }
     if (!confirmed)
         return false;

@@ -64,7 +64,9 @@ TEST(LandingWatch, NamesInReverseOrderNeverReachPosition100)
 
 TEST(SortedOrder, SortsByKeyAndKeepsTheReadingOrderOfEqualKeys)
 {
-    const std::vector<std::string> keys{"b", "a", "b", "\x01", "a", ""};
+    NameTable keys;
+    for (const char* key : {"b", "a", "b", "\x01", "a", ""})
+        keys.Add(key);
     const std::vector<std::size_t> expected{5, 3, 1, 4, 0, 2};
     EXPECT_EQ(name_order::SortedOrder(keys), expected);
 }

@@ -151,6 +151,30 @@ void PumpMessages()
     }
 }
 
+SentMessageCounter::SentMessageCounter(UINT message, HWND window)
+    : message_(message), window_(window),
+      hook_(SetWindowsHookExA(WH_CALLWNDPROC, Count, nullptr, GetCurrentThreadId()))
+{
+    if (active_ || !hook_)
+        throw std::logic_error("one message counter at a time");
+    active_ = this;
+}
+
+SentMessageCounter::~SentMessageCounter()
+{
+    UnhookWindowsHookEx(hook_);
+    active_ = nullptr;
+}
+
+LRESULT CALLBACK SentMessageCounter::Count(int code, WPARAM wParam, LPARAM lParam) noexcept
+{
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && active_ && sent.message == active_->message_ &&
+        (!active_->window_ || sent.hwnd == active_->window_))
+        ++active_->seen_;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
 {
     auto deadline = std::chrono::steady_clock::now() + timeout;

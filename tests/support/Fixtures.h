@@ -47,4 +47,23 @@ void PumpMessages();
 bool PumpUntil(const std::function<bool()>& done,
                std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 
+// Counts the messages `message` sent to this thread's windows (to `window` alone, if given) while it
+// lives. One at a time.
+class SentMessageCounter {
+public:
+    explicit SentMessageCounter(UINT message, HWND window = nullptr);
+    ~SentMessageCounter();
+    SentMessageCounter(const SentMessageCounter&) = delete;
+    SentMessageCounter& operator=(const SentMessageCounter&) = delete;
+    int Seen() const { return seen_; }
+
+private:
+    static LRESULT CALLBACK Count(int code, WPARAM wParam, LPARAM lParam) noexcept;
+    static inline SentMessageCounter* active_ = nullptr;
+    UINT message_;
+    HWND window_;
+    int seen_ = 0;
+    HHOOK hook_;
+};
+
 }  // namespace testing_support

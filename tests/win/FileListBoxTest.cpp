@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "MainWindow.h"
+#include "OwnerDrawnItems.h"
 #include "lists/FileListBox.h"
+#include "platform/Handles.h"
 #include "platform/Paths.h"
 #include "vcl/Screen.h"
 
@@ -241,6 +243,130 @@ TEST_F(FileList, BackspaceInAnEmptyListRaisesTheClickWithAnEmptyPath)
     Char('\b', 5000);
     ASSERT_EQ(clicks_.size(), 1u);
     EXPECT_EQ(clicks_[0], "");
+}
+
+TEST_F(FileList, AnswersTheQuestionsAboutItsTextsAsAListBoxOfStrings)
+{
+    for (const char* name : {"gamma.txt", "Beta.txt", "alfa.txt", "beta2.txt", "\xE8 accentato.txt"})
+        folder_.AddFile(name);
+    Open();
+    const std::vector<std::string> shown{"alfa.txt", "Beta.txt", "beta2.txt", "\xE8 accentato.txt", "gamma.txt"};
+    ASSERT_EQ(Items(), shown);
+    HWND list = list_->Handle();
+
+    // Every text, in the ANSI form and in the wide form that other programs read; none past the end.
+    for (std::size_t i = 0; i <= shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        char ansi[MAX_PATH] = {};
+        wchar_t wide[MAX_PATH] = {};
+        LRESULT length = SendMessageA(list, LB_GETTEXTLEN, i, 0);
+        LRESULT copied = SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(ansi));
+        LRESULT wideCopied = SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide));
+        if (i == shown.size()) {
+            EXPECT_EQ(length, LB_ERR);
+            EXPECT_EQ(copied, LB_ERR);
+            continue;
+        }
+        EXPECT_EQ(length, static_cast<LRESULT>(shown[i].size()));
+        EXPECT_EQ(copied, length);
+        EXPECT_EQ(std::string(ansi), shown[i]);
+        EXPECT_EQ(wideCopied, length);
+        char back[MAX_PATH] = {};
+        WideCharToMultiByte(CP_ACP, 0, wide, -1, back, sizeof back, nullptr, nullptr);
+        EXPECT_EQ(std::string(back), shown[i]);
+    }
+
+    struct Search {
+        UINT message;
+        int start;
+        const char* text;
+        LRESULT found;
+    };
+    const Search searches[] = {
+        {LB_FINDSTRING, -1, "be", 1},           // the first that begins so, without regard to case
+        {LB_FINDSTRING, 1, "BE", 2},            // after the start
+        {LB_FINDSTRING, 2, "be", 1},            // past the end it goes on from the top
+        {LB_FINDSTRING, -1, "alfa.txt e", LB_ERR},  // longer than every name
+        {LB_FINDSTRING, -1, "x", LB_ERR},
+        {LB_FINDSTRING, -1, "\xC8", 3},         // the accented letter in upper case
+        {LB_FINDSTRINGEXACT, -1, "BETA.TXT", 1},
+        {LB_FINDSTRINGEXACT, -1, "beta", LB_ERR},  // a beginning is not the whole name
+        {LB_FINDSTRINGEXACT, 4, "gamma.txt", 4},   // the start itself comes last
+        {LB_FINDSTRINGEXACT, 99, "alfa.txt", 0},   // a start past the end searches from the top
+    };
+    for (const Search& search : searches) {
+        SCOPED_TRACE(std::string(search.text) + " from " + std::to_string(search.start));
+        EXPECT_EQ(SendMessageA(list, search.message, static_cast<WPARAM>(search.start),
+                               reinterpret_cast<LPARAM>(search.text)),
+                  search.found);
+    }
+
+    EXPECT_EQ(SendMessageA(list, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("GAM")), 4);
+    EXPECT_EQ(list_->ItemIndex(), 4);
+    EXPECT_EQ(SendMessageA(list, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("zz")), LB_ERR);
+    EXPECT_EQ(list_->ItemIndex(), 4);
+    EXPECT_TRUE(clicks_.empty());  // selecting by message is not the user's selection
+}
+
+// An item as the list should draw it: `text` two pixels from the left edge, in the list's font, on the
+// window colour (or in the highlight colours).
+owner_drawn::Pixels ExpectedItem(HWND list, const std::string& text, int width, int height, bool selected)
+{
+    owner_drawn::Pixels blank{width, height, {}};
+    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    ScopedSelectObject selectedBitmap(dc.get(), bitmap.get());
+    RECT rect{0, 0, width, height};
+    FillRect(dc.get(), &rect, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    ScopedSelectObject font(dc.get(), reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+    SetBkMode(dc.get(), TRANSPARENT);
+    SetTextColor(dc.get(), GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    TextOutA(dc.get(), 2, 0, text.c_str(), static_cast<int>(text.size()));
+    return owner_drawn::ReadPixels(dc.get(), width, height);
+}
+
+TEST_F(FileList, DrawsEachNameTwoPixelsFromTheLeftEdge)
+{
+    for (const char* name : {"gamma.txt", "Beta.txt", "alfa.txt"})
+        folder_.AddFile(name);
+    Open();
+    const char* shown[] = {"alfa.txt", "Beta.txt", "gamma.txt"};
+    constexpr int kWidth = 120;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(shown[i]);
+        auto drawn = owner_drawn::DrawItem(list_->Handle(), ODT_LISTBOX, i, kWidth, TFileListBox::kItemHeight);
+        auto expected = ExpectedItem(list_->Handle(), shown[i], kWidth, TFileListBox::kItemHeight, false);
+        EXPECT_EQ(drawn.colours, expected.colours);
+        EXPECT_EQ(owner_drawn::FirstInkColumn(drawn, 0, GetSysColor(COLOR_WINDOW)) >= 2, true);
+    }
+    auto selected = owner_drawn::DrawItem(list_->Handle(), ODT_LISTBOX, 1, kWidth, TFileListBox::kItemHeight,
+                                          ODS_SELECTED);
+    EXPECT_EQ(selected.colours, ExpectedItem(list_->Handle(), "Beta.txt", kWidth, TFileListBox::kItemHeight, true).colours);
+    // Past the last name only the background is drawn.
+    auto beyond = owner_drawn::DrawItem(list_->Handle(), ODT_LISTBOX, 3, kWidth, TFileListBox::kItemHeight);
+    EXPECT_EQ(beyond.colours, ExpectedItem(list_->Handle(), "", kWidth, TFileListBox::kItemHeight, false).colours);
+}
+
+TEST_F(FileList, LeavingAFolderOfManyFilesCostsNothingPerItem)
+{
+    TempFolder many;
+    for (int i = 0; i < 1000; ++i)
+        many.AddFile("f" + std::to_string(i));
+    folder_.AddFile("solo.txt");
+    Open();
+    list_->SetDirectory(many.Path());
+    ASSERT_EQ(list_->Count(), 1000);
+    list_->SetItemIndex(500);
+
+    SentMessageCounter counter(WM_DELETEITEM);
+    list_->SetDirectory(folder_.Path());
+    EXPECT_EQ(counter.Seen(), 0);  // a list box holding its items reports each one it drops
+    EXPECT_EQ(Items(), std::vector<std::string>{"solo.txt"});
+    EXPECT_EQ(list_->ItemIndex(), -1);
+    EXPECT_EQ(SendMessageA(list_->Handle(), LB_GETTOPINDEX, 0, 0), 0);
 }
 
 // Where each name, read in the folder's own order, lands in a list kept sorted by the platform's

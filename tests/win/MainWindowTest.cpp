@@ -1,11 +1,14 @@
 // The main window as the user meets it: its frame, every control's place, text, font and order, the
 // keyboard, and the ways it closes.
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "MainWindow.h"
 #include "lists/DirectoryListBox.h"
 #include "lists/DriveComboBox.h"
 #include "lists/FileListBox.h"
+#include "platform/Handles.h"
 #include "vcl/BitBtn.h"
 #include "vcl/Image.h"
 #include "vcl/Label.h"
@@ -133,6 +136,37 @@ TEST_F(MainWindow, EveryControlStandsWhereTheLayoutPutsIt)
     EXPECT_EQ(GetParent(form_->Image1->Handle()), form_->Panel1->Handle());
 }
 
+TEST_F(MainWindow, EachControlIsFoundFromItsWindowAndNoOtherWindowIs)
+{
+    for (const ControlRow& row : kControls) {
+        TWinControl* control = row.control(*form_);
+        EXPECT_EQ(TWinControl::FromHandle(control->Handle()), control) << row.name;
+    }
+    EXPECT_EQ(TWinControl::FromHandle(form_->Handle()), form_);
+    EXPECT_EQ(TWinControl::FromHandle(nullptr), nullptr);
+
+    // A window that is not a control, though its user data happens to hold a control's address.
+    HWND foreign = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, form_->Handle(), nullptr,
+                                   GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(foreign, nullptr);
+    SetWindowLongPtrA(foreign, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form_->Label5));
+    EXPECT_EQ(TWinControl::FromHandle(foreign), nullptr);
+    DestroyWindow(foreign);
+    // The drive selector's drop-down list belongs to the standard control, not to the program.
+    COMBOBOXINFO combo{};
+    combo.cbSize = sizeof combo;
+    ASSERT_TRUE(GetComboBoxInfo(form_->DriveComboBox1->Handle(), &combo));
+    EXPECT_EQ(TWinControl::FromHandle(combo.hwndList), nullptr);
+
+    // A control whose window is gone is found no more, and knows it has no window.
+    TLabel* label = form_->Create<TLabel>(form_, TLabel::Layout{0, 0, 10, "breve"}, FontDescription{"MS Sans Serif"});
+    HWND window = label->Handle();
+    ASSERT_EQ(TWinControl::FromHandle(window), label);
+    DestroyWindow(window);
+    EXPECT_EQ(TWinControl::FromHandle(window), nullptr);
+    EXPECT_EQ(label->Handle(), nullptr);
+}
+
 TEST_F(MainWindow, ValueLabelsGrowAndShrinkWithTheirText)
 {
     TLabel& label = *form_->lblDisplayName;
@@ -144,6 +178,67 @@ TEST_F(MainWindow, ValueLabelsGrowAndShrinkWithTheirText)
     EXPECT_EQ(longRect.bottom - longRect.top, 13);
     label.SetCaption("....");
     EXPECT_EQ(RectInParent(label.Handle()).right, shortRect.right);
+}
+
+// The window's client area as it shows on the screen, as 0x00RRGGBB values, row by row from the top.
+std::vector<COLORREF> ShownClientArea(HWND window, int width, int height)
+{
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    {
+        ScopedSelectObject selected(dc.get(), bitmap.get());
+        ScopedWindowDc screen(window);
+        BitBlt(dc.get(), 0, 0, width, height, screen.get(), 0, 0, SRCCOPY);
+        GdiFlush();
+    }
+    auto* pixels = static_cast<const DWORD*>(bits);
+    return std::vector<COLORREF>(pixels, pixels + width * height);
+}
+
+TEST_F(MainWindow, ALabelThatShrinksLeavesNothingOfItsLongerTextBehind)
+{
+    TLabel& label = *form_->lblDisplayName;
+    label.SetCaption("un nome di file piuttosto lungo.txt");
+    UpdateWindow(form_->Handle());
+    RECT wide = RectInParent(label.Handle());
+    label.SetCaption("corto.txt");
+    UpdateWindow(form_->Handle());
+    RECT narrow = RectInParent(label.Handle());
+    ASSERT_LT(narrow.right, wide.right);
+
+    constexpr int kWidth = 369, kHeight = 260;  // the client area
+    std::vector<COLORREF> shown = ShownClientArea(form_->Handle(), kWidth, kHeight);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF faceRgb = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+    int textPixels = 0, leftOver = 0;
+    for (int y = wide.top; y < wide.bottom; ++y)
+        for (int x = wide.left; x < std::min<int>(wide.right, kWidth); ++x) {  // the long text runs past the edge
+            bool ink = (shown[static_cast<size_t>(y * kWidth + x)] & 0xFFFFFF) != faceRgb;
+            (x < narrow.right ? textPixels : leftOver) += ink;
+        }
+    EXPECT_GT(textPixels, 20);  // the short text shows
+    EXPECT_EQ(leftOver, 0);     // and nothing of the long one beside it
+}
+
+TEST_F(MainWindow, ALabelChangesSizeOnlyWhenItsTextNeedsIt)
+{
+    TLabel& label = *form_->lblSize;
+    label.SetCaption("10");
+    struct Change {
+        const char* caption;
+        int moves;
+    };
+    const Change changes[] = {{"20", 0}, {"20", 0}, {"200", 1}, {"300", 0}, {"30", 1}};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.caption);
+        SentMessageCounter moves(WM_WINDOWPOSCHANGED, label.Handle());  // sent for every change of place or size
+        label.SetCaption(change.caption);
+        EXPECT_EQ(WindowText(label.Handle()), change.caption);
+        EXPECT_EQ(moves.Seen(), change.moves);
+    }
 }
 
 TEST_F(MainWindow, WrappedLabelBreaksIntoTwoLines)

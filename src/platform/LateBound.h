@@ -1,0 +1,22 @@
+// Functions of system DLLs that only some paths of the program need, found on their first call. A DLL
+// linked the usual way is loaded, with everything it pulls in, before the program starts: under Wine,
+// shell32, comdlg32 and mpr made start-up tens of milliseconds longer for a window that needs none of
+// them to show. Each DLL is loaded from the system folder on first use and kept; a call whose function
+// cannot be found fails as the function itself fails.
+#pragma once
+
+#include <windows.h>
+
+#include <commdlg.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+namespace late {
+
+DWORD_PTR SHGetFileInfoA(LPCSTR path, DWORD attributes, SHFILEINFOA* info, UINT infoSize, UINT flags);
+PIDLIST_ABSOLUTE SHSimpleIDListFromPath(PCWSTR path);
+void ILFree(PIDLIST_RELATIVE list);
+BOOL GetSaveFileNameA(OPENFILENAMEA* dialog);
+DWORD WNetGetConnectionA(LPCSTR localName, LPSTR remoteName, LPDWORD length);
+
+}  // namespace late
