@@ -88,17 +88,19 @@ void TLabel::AdjustBounds()
     int height = lineHeight_ * static_cast<int>(Lines(text).size());
     RECT old = BoundsRect();
     if (old.right - old.left != width || old.bottom - old.top != height) {
-        // Resized without redrawing on the spot; the parent repaints the old and new places once. A
-        // move is the dearest part of showing a file's facts, under Wine above all.
+        // Resized without redrawing on the spot, then repainted once. A move is the dearest part of
+        // showing a file's facts, under Wine above all.
         constexpr UINT kQuietMove = SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_NOREDRAW |
                                     SWP_NOCOPYBITS | SWP_NOSENDCHANGING | SWP_DEFERERASE;
         SetWindowPos(Handle(), nullptr, left_, top_, width, height, kQuietMove);
+        // The place the label leaves is repainted by the parent and whatever the label covered there;
+        // a label that only grows leaves none. Repainting the parent and its children over both places
+        // every time cost more than the move itself under Wine.
         RECT now{left_, top_, left_ + width, top_ + height};
-        RECT both{};
-        UnionRect(&both, &old, &now);
-        // The label's new place and what it leaves, in one call: each is a round trip to the wineserver.
-        RedrawWindow(GetParent(Handle()), &both, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-        return;
+        RECT covered{};
+        UnionRect(&covered, &old, &now);
+        if (!EqualRect(&covered, &now))
+            RedrawWindow(GetParent(Handle()), &old, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
     InvalidateRect(Handle(), nullptr, TRUE);
 }

@@ -154,6 +154,63 @@ TEST_F(FileInspection, NoSelectionShowsEmptyTextsAndLeavesNoIcon)
     EXPECT_FALSE(Icon().HasBytes());
 }
 
+// The pixels of `area` of the form's client area as the screen shows them once every paint is done,
+// as 0x00RRGGBB values, row by row from the top.
+std::vector<COLORREF> OnScreen(TForm1& form, RECT area)
+{
+    UpdateWindow(form.Handle());
+    PumpMessages();
+    MapWindowPoints(form.Handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&area), 2);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    ScopedWindowDc screen(nullptr);
+    UniqueMemoryDc dc(CreateCompatibleDC(screen.get()));
+    {
+        ScopedSelectObject selected(dc.get(), bitmap.get());
+        BitBlt(dc.get(), 0, 0, width, height, screen.get(), area.left, area.top, SRCCOPY);
+        GdiFlush();
+    }
+    auto* pixels = static_cast<const DWORD*>(bits);
+    return std::vector<COLORREF>(pixels, pixels + width * height);
+}
+
+TEST_F(FileInspection, AFactThatGrowsIsDrawnWholeAndOneThatShrinksLeavesNothingBehind)
+{
+    folder_.AddFile("a.txt");
+    folder_.AddFile("bbb-lungo.txt");
+    Open();
+    SetForegroundWindow(form_->Handle());
+    SelectFile(*form_, "a.txt");
+    const RECT shortName = RectInParent(form_->lblDisplayName->Handle());
+    OnScreen(*form_, shortName);
+
+    // Grown: text is drawn up to the label's new right end, beyond where the short name ended.
+    SelectFile(*form_, "bbb-lungo.txt");
+    const RECT longName = RectInParent(form_->lblDisplayName->Handle());
+    RECT client{};
+    GetClientRect(form_->Handle(), &client);
+    ASSERT_GT(longName.right, shortName.right + 30);
+    ASSERT_LE(longName.right, client.right);  // all of it on the window
+    const RECT grown{longName.right - 30, longName.top, longName.right, longName.bottom};
+    RECT drawn = DrawnArea(OnScreen(*form_, grown), 30, longName.bottom - longName.top);
+    EXPECT_LT(drawn.left, drawn.right) << "the grown part of the label shows no text";
+
+    // Shrunk again: where the long name was is the plain face colour.
+    SelectFile(*form_, "a.txt");
+    ASSERT_EQ(RectInParent(form_->lblDisplayName->Handle()).right, shortName.right);
+    const RECT left{shortName.right, longName.top, longName.right, longName.bottom};
+    drawn = DrawnArea(OnScreen(*form_, left), left.right - left.left, left.bottom - left.top);
+    EXPECT_GE(drawn.left, drawn.right) << "the long name's text is still shown where the label was";
+}
+
 TEST_F(FileInspection, IconIsPlacedCentredAtItsOwnSizeOverTheFaceColour)
 {
     folder_.AddFile("centro.txt");
