@@ -1,5 +1,6 @@
 #include "Capture.h"
 
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -71,13 +72,16 @@ std::vector<std::string> SaveIconAs(TForm1& form, const std::string& target)
     return programBoxes;
 }
 
-std::vector<COLORREF> PaintedImage(TForm1& form)
+namespace {
+
+// The `width` x `height` pixels that `draw` puts into a memory DC, as 0x00RRGGBB values, row by row
+// from the top.
+std::vector<COLORREF> DrawnPixels(int width, int height, const std::function<void(HDC)>& draw)
 {
-    constexpr int kSize = 78;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kSize;
-    info.bmiHeader.biHeight = -kSize;  // top row first
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
@@ -85,11 +89,32 @@ std::vector<COLORREF> PaintedImage(TForm1& form)
     UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
     {
         ScopedSelectObject selected(dc.get(), bitmap.get());
-        SendMessageA(form.Image1->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+        draw(dc.get());
         GdiFlush();
     }
     auto* pixels = static_cast<const DWORD*>(bits);
-    return std::vector<COLORREF>(pixels, pixels + kSize * kSize);
+    return std::vector<COLORREF>(pixels, pixels + width * height);
+}
+
+}  // namespace
+
+std::vector<COLORREF> PaintedImage(TForm1& form)
+{
+    constexpr int kSize = 78;
+    return DrawnPixels(kSize, kSize, [&](HDC dc) {
+        SendMessageA(form.Image1->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
+}
+
+std::vector<COLORREF> OnScreen(TForm1& form, RECT area)
+{
+    UpdateWindow(form.Handle());
+    PumpMessages();
+    MapWindowPoints(form.Handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&area), 2);
+    return DrawnPixels(area.right - area.left, area.bottom - area.top, [&](HDC dc) {
+        ScopedWindowDc screen(nullptr);
+        BitBlt(dc, 0, 0, area.right - area.left, area.bottom - area.top, screen.get(), area.left, area.top, SRCCOPY);
+    });
 }
 
 RECT DrawnArea(const std::vector<COLORREF>& pixels, int width, int height)

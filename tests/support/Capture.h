@@ -22,6 +22,9 @@ std::vector<std::string> SaveIconAs(TForm1& form, const std::string& target);
 
 // The image's 78 x 78 pixels as it paints them, as 0x00RRGGBB values, row by row from the top.
 std::vector<COLORREF> PaintedImage(TForm1& form);
+// The pixels of `area` of the form's client area as the screen shows them once every paint is done,
+// in the same form.
+std::vector<COLORREF> OnScreen(TForm1& form, RECT area);
 
 // The smallest rectangle holding every pixel that differs from the face colour.
 RECT DrawnArea(const std::vector<COLORREF>& pixels, int width, int height);

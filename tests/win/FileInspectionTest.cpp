@@ -154,34 +154,6 @@ TEST_F(FileInspection, NoSelectionShowsEmptyTextsAndLeavesNoIcon)
     EXPECT_FALSE(Icon().HasBytes());
 }
 
-// The pixels of `area` of the form's client area as the screen shows them once every paint is done,
-// as 0x00RRGGBB values, row by row from the top.
-std::vector<COLORREF> OnScreen(TForm1& form, RECT area)
-{
-    UpdateWindow(form.Handle());
-    PumpMessages();
-    MapWindowPoints(form.Handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&area), 2);
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    ScopedWindowDc screen(nullptr);
-    UniqueMemoryDc dc(CreateCompatibleDC(screen.get()));
-    {
-        ScopedSelectObject selected(dc.get(), bitmap.get());
-        BitBlt(dc.get(), 0, 0, width, height, screen.get(), area.left, area.top, SRCCOPY);
-        GdiFlush();
-    }
-    auto* pixels = static_cast<const DWORD*>(bits);
-    return std::vector<COLORREF>(pixels, pixels + width * height);
-}
-
 TEST_F(FileInspection, AFactThatGrowsIsDrawnWholeAndOneThatShrinksLeavesNothingBehind)
 {
     folder_.AddFile("a.txt");
