@@ -34,9 +34,15 @@ timed "32-bit runtime" bash tools/wine32-runtime.sh >/dev/null
 # For each build: the fault table first, with its output shown: it prints its rows (case, expected,
 # seen) as it runs. Then everything else, one test at a time: several tests use the one desktop, its
 # focus and real input.
+# The tables of names and of the user's paths, and the conversions, are also run under UTF-8.
+utf8_tests='^(AnsiText\.|ListedNames\.|Folders/ListedFolders|EndToEnd\.UserPaths$)'
 for target in win64 win32; do
   export ZEFIROLO_TARGET=$target
   timed "$target fault table" tools/wine-session.sh bash -c \
     "set -o pipefail; ctest --preset $target -R '^Faults\.' --verbose | grep -v 'wine: Read access denied'"
   timed "$target suite" tools/wine-session.sh ctest --preset "$target" -E '^Faults\.' "$@"
+  # Once more where UTF-8 is the ANSI code page, as Windows 10 and 11 can be set: Wine takes the code
+  # page from the locale, and one with no ANSI code page of its own gives 65001.
+  timed "$target under UTF-8" env LANG=hi_IN.UTF-8 LC_ALL=hi_IN.UTF-8 tools/wine-session.sh \
+    ctest --preset "$target" -R "$utf8_tests" "$@"
 done

@@ -2,6 +2,7 @@
 
 #include "lists/FileListBox.h"
 #include "lists/VolumeInfo.h"
+#include "platform/AnsiText.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
 #include "vcl/ItemList.h"
@@ -19,19 +20,43 @@ TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, con
                  WS_EX_CLIENTEDGE, bounds);
     SetFont(font);
     SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, kItemHeight);
-    directory_ = WithUpperCaseDrive(CurrentDirectory());
+    TakeCurrentFolder();
     BuildItems();
 }
 
 void TDirectoryListBox::SetDirectory(const std::string& folder)
 {
     if (SetCurrentDirectoryA(folder.c_str()))
-        directory_ = WithUpperCaseDrive(CurrentDirectory());
+        TakeCurrentFolder();
     else
-        SetCurrentDirectoryA(directory_.c_str());  // nothing is reported: the list stays where it was
+        folder_.Enter();  // nothing is reported: the list stays where it was
+    Follow();
+}
+
+void TDirectoryListBox::OpenWide(const std::wstring& wideFolder)
+{
+    if (SetCurrentDirectoryW(VerbatimPath(wideFolder).c_str()))
+        TakeCurrentFolder();
+    else
+        folder_.Enter();
+    Follow();
+}
+
+void TDirectoryListBox::Follow()
+{
     BuildItems();
-    if (FileList)
-        FileList->SetDirectory(directory_);
+    if (!FileList)
+        return;
+    if (folder_.ansiReaches)
+        FileList->SetDirectory(folder_.path);
+    else
+        FileList->SetDirectory(folder_.widePath);
+}
+
+void TDirectoryListBox::TakeCurrentFolder()
+{
+    folder_ = CurrentFolderForms();
+    folder_.path = WithUpperCaseDrive(std::move(folder_.path));
 }
 
 void TDirectoryListBox::SetDrive(char letter)
@@ -42,8 +67,16 @@ void TDirectoryListBox::SetDrive(char letter)
 
 void TDirectoryListBox::BuildItems()
 {
-    FolderPath path = SplitFolderPath(directory_);
-    items_ = BuildFolderItems(directory_, ReadSubfolders(directory_), ShowsLowerCase(VolumeFlags(path.root)));
+    FolderPath path = SplitFolderPath(folder_.path);
+    items_ = BuildFolderItems(folder_.path, ReadSubfolders(folder_.CallableWidePath(), !folder_.ansiReaches),
+                              ShowsLowerCase(VolumeFlags(path.root)));
+    if (!folder_.ansiReaches) {
+        // The folders on the path are reached by their wide paths too, where the counts agree.
+        std::vector<std::wstring> onPath = WideFoldersOnPath(folder_.widePath);
+        if (onPath.size() == path.names.size() + 1)
+            for (std::size_t i = 0; i < onPath.size(); ++i)
+                items_[i].widePath = std::move(onPath[i]);
+    }
 
     HWND list = Handle();
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
@@ -67,7 +100,11 @@ void TDirectoryListBox::OpenSelected()
     const FolderItem& item = items_[static_cast<size_t>(index)];
     if (item.picture == FolderPicture::Current)
         return;
-    SetDirectory(std::string(item.path));  // a copy: the build replaces the items
+    // Copies: the build replaces the items.
+    if (!item.widePath.empty())
+        OpenWide(std::wstring(item.widePath));
+    else
+        SetDirectory(std::string(item.path));
 }
 
 int TDirectoryListBox::Count() const
@@ -146,13 +183,15 @@ void TDirectoryListBox::DrawItem(const DRAWITEMSTRUCT& item)
         int left = rect.left + folder.indent;
         picture.Draw(dc, left, rect.top + (rect.bottom - rect.top - picture.Height()) / 2);
 
-        std::string text = Item(static_cast<int>(item.itemID));
+        // In the wide form: the ANSI form would be read in the font's character set, not the ANSI
+        // code page (a name in UTF-8 would show as its bytes).
+        std::wstring text = WideFromAnsi(Item(static_cast<int>(item.itemID)));
         RECT textRect = rect;
         textRect.left = left + (picture ? picture.Width() : kAssumedPictureWidth) + kTextAfterPicture;
         ScopedSelectObject font(dc, Font().Handle());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
     if (item.itemState & ODS_FOCUS)

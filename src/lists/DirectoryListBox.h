@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lists/FolderItems.h"
+#include "platform/Paths.h"
 #include "vcl/Control.h"
 #include "vcl/Glyph.h"
 
@@ -23,7 +24,7 @@ public:
     TFileListBox* FileList = nullptr;
 
     // The current folder: a full path, with a trailing backslash only at a drive root.
-    const std::string& Directory() const { return directory_; }
+    const std::string& Directory() const { return folder_.path; }
     // Opens `folder`: it becomes the process's current folder and this list's, the items are built
     // again and the file list follows. A folder that cannot be entered leaves the list where it was.
     void SetDirectory(const std::string& folder);
@@ -42,12 +43,17 @@ protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // Opens a folder that only a wide path reaches, as SetDirectory does.
+    void OpenWide(const std::wstring& wideFolder);
+    void TakeCurrentFolder();
+    // Builds the items for the current folder and moves the file list there.
+    void Follow();
     void BuildItems();
     void OpenSelected();
     void DrawItem(const DRAWITEMSTRUCT& item);
     const TGlyph& Picture(FolderPicture picture) const;
 
-    std::string directory_;
+    FolderForms folder_;
     std::vector<FolderItem> items_;
     TGlyph open_{"OPENFOLDER", 1};
     TGlyph current_{"CURRENTFOLDER", 1};

@@ -1,6 +1,7 @@
 #include "lists/DriveComboBox.h"
 
 #include "lists/DirectoryListBox.h"
+#include "platform/AnsiText.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
 #include "vcl/ItemList.h"
@@ -104,13 +105,15 @@ void TDriveComboBox::DrawItem(const DRAWITEMSTRUCT& item)
         const TGlyph& picture = Picture(drives_[item.itemID].type);
         picture.Draw(dc, rect.left + kPictureLeft, rect.top + (rect.bottom - rect.top - picture.Height()) / 2);
 
-        std::string text = Item(static_cast<int>(item.itemID));
+        // In the wide form: the ANSI form would be read in the font's character set, not the ANSI
+        // code page (a name in UTF-8 would show as its bytes).
+        std::wstring text = WideFromAnsi(Item(static_cast<int>(item.itemID)));
         RECT textRect = rect;
         textRect.left += picture.Width() + kTextAfterPicture;
         ScopedSelectObject font(dc, Font().Handle());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
     if (item.itemState & ODS_FOCUS)

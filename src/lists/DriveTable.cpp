@@ -8,47 +8,62 @@
 
 namespace {
 
-std::optional<std::string> RemoteName(char letter)
+DWORD Connection(const std::string& localName, std::string& remoteName)
 {
-    // Asked with the upper-case letter and a colon.
-    const char local[] = {static_cast<char>(letter - 'a' + 'A'), ':', '\0'};
-    std::string remote(MAX_PATH, '\0');
-    DWORD length = static_cast<DWORD>(remote.size());
-    DWORD result = late::WNetGetConnectionA(local, remote.data(), &length);
+    remoteName.assign(MAX_PATH, '\0');
+    DWORD length = static_cast<DWORD>(remoteName.size());
+    DWORD result = late::WNetGetConnectionA(localName.c_str(), remoteName.data(), &length);
     if (result == ERROR_MORE_DATA) {
-        remote.resize(length);
-        result = late::WNetGetConnectionA(local, remote.data(), &length);
+        remoteName.assign(length, '\0');
+        result = late::WNetGetConnectionA(localName.c_str(), remoteName.data(), &length);
     }
-    if (result != NO_ERROR)
-        return std::nullopt;
-    remote.resize(remote.find('\0'));
-    return remote;
+    remoteName.resize(result == NO_ERROR ? remoteName.find('\0') : 0);
+    return result;
 }
 
 }  // namespace
 
+DriveQueries PlatformDriveQueries()
+{
+    return {GetLogicalDrives, [](const std::string& root) { return GetDriveTypeA(root.c_str()); }, VolumeLabel,
+            Connection};
+}
+
 DriveTable ReadDriveTable()
 {
+    return ReadDriveTableFrom(PlatformDriveQueries());
+}
+
+DriveTable ReadDriveTableFrom(const DriveQueries& queries)
+{
     DriveTable table;
-    DWORD mask = GetLogicalDrives();
+    DWORD mask = queries.logicalDrives();
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         if (!(mask & (DWORD{1} << (letter - 'a'))))
             continue;
         const std::string root{letter, ':', '\\'};
         DriveEntry drive;
         drive.letter = letter;
-        drive.type = GetDriveTypeA(root.c_str());
+        drive.type = queries.driveType(root);
         switch (drive.type) {
         case DRIVE_FIXED:
         case DRIVE_CDROM:
         case DRIVE_RAMDISK:
-            drive.volumeLabel = VolumeLabel(root);
+            drive.volumeLabel = queries.volumeLabel(root);
             break;
-        case DRIVE_REMOTE:
-            drive.remoteName = RemoteName(letter);
-            if (!drive.remoteName)
-                drive.volumeLabel = VolumeLabel(root);
+        case DRIVE_REMOTE: {
+            // Asked with the upper-case letter and a colon.
+            const std::string local{static_cast<char>(letter - 'a' + 'A'), ':'};
+            std::string remote;
+            DWORD result = queries.connection(local, remote);
+            if (result == NO_ERROR)
+                drive.remoteName = std::move(remote);
+            // A remembered connection that is not there now is a drive that is not ready: asking its
+            // volume would wait for the network to time out, for many seconds, while the window is made.
+            else if (result != ERROR_CONNECTION_UNAVAIL)
+                drive.volumeLabel = queries.volumeLabel(root);
             break;
+        }
         default:
             break;  // removable drives are not asked: a floppy would spin up
         }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@ struct DriveEntry {
     char letter = 'a';          // lower case
     UINT type = DRIVE_UNKNOWN;  // as GetDriveTypeA gives it
     // Empty when the volume has none, when the drive is not ready, and for drives not asked
-    // (removable ones; network ones whose remote name was found).
+    // (removable ones; network ones whose remote name was found, or whose remembered connection is
+    // not there now).
     std::string volumeLabel;
     // Network drives: the connection's remote name; nullopt when that query failed.
     std::optional<std::string> remoteName;
@@ -22,6 +24,18 @@ using DriveTable = std::vector<DriveEntry>;
 
 // Every drive of the logical-drive mask, a to z, with its type and what the selector shows of it.
 DriveTable ReadDriveTable();
+
+// What the table is read from: the platform's answers, replaceable so that drives this machine does
+// not have (a disconnected network drive) can be shown to the reading.
+struct DriveQueries {
+    std::function<DWORD()> logicalDrives;
+    std::function<UINT(const std::string& root)> driveType;
+    std::function<std::string(const std::string& root)> volumeLabel;
+    // The remote name of a network drive ("N:"); the platform's result code.
+    std::function<DWORD(const std::string& localName, std::string& remoteName)> connection;
+};
+DriveQueries PlatformDriveQueries();
+DriveTable ReadDriveTableFrom(const DriveQueries& queries);
 
 // Removable, fixed, network, CD-ROM and RAM-disk drives are listed; drives of other types are not.
 bool IsListedDriveType(UINT type);

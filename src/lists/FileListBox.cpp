@@ -4,6 +4,7 @@
 
 #include "lists/ListedName.h"
 #include "lists/NameOrder.h"
+#include "platform/AnsiText.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
 #include "vcl/ItemList.h"
@@ -67,25 +68,34 @@ TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& b
     SetWindowLongA(Handle(), GWL_STYLE, GetWindowLongA(Handle(), GWL_STYLE) | LBS_HASSTRINGS);
     SetFont(font);
     SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, kItemHeight);
-    directory_ = CurrentDirectory();
+    folder_ = CurrentFolderForms();
     ReadFileNames();
 }
 
 void TFileListBox::SetDirectory(const std::string& folder)
 {
-    if (lstrcmpiA(folder.c_str(), directory_.c_str()) == 0)
+    if (lstrcmpiA(folder.c_str(), folder_.path.c_str()) == 0)
         return;
     // A relative folder is taken from the list's own folder, if that still exists.
-    if (DirectoryExists(directory_))
-        SetCurrentDirectoryA(directory_.c_str());
+    folder_.Enter();
     SetCurrentDirectoryA(folder.c_str());
-    directory_ = CurrentDirectory();
+    folder_ = CurrentFolderForms();
+    ReadFileNames();
+}
+
+void TFileListBox::SetDirectory(const std::wstring& wideFolder)
+{
+    if (lstrcmpiW(wideFolder.c_str(), folder_.widePath.c_str()) == 0)
+        return;
+    folder_.Enter();
+    SetCurrentDirectoryW(VerbatimPath(wideFolder).c_str());
+    folder_ = CurrentFolderForms();
     ReadFileNames();
 }
 
 void TFileListBox::ReadFileNames()
 {
-    SetCurrentDirectoryA(directory_.c_str());
+    folder_.Enter();
     NameTable names;
     NameTable keys;
     std::vector<NameReach> reaches;
@@ -95,12 +105,14 @@ void TFileListBox::ReadFileNames()
 
     // In the wide form, so that each name comes with what tells whether its ANSI text names it.
     WIN32_FIND_DATAW entry;
-    UniqueFind find(FindFirstEntry(directory_, entry, FindExSearchNameMatch));
+    UniqueFind find(FindFirstEntry(folder_.CallableWidePath(), entry, FindExSearchNameMatch));
     if (find) {
         do {
             if (!IsListed(entry))
                 continue;
             ListedName listed = ListName(entry);
+            if (!folder_.ansiReaches)
+                listed.reach = WideOnlyReach(entry);  // no ANSI path reaches the folder's files either
             // The order is that of the shown texts, as the platform's ANSI comparison sees them.
             std::string_view key = keyMaker.KeyOf(listed.text.c_str());
             names.Add(listed.text);
@@ -138,7 +150,15 @@ std::string TFileListBox::FileName() const
     int index = ItemIndex();
     if (index < 0 || static_cast<std::size_t>(index) >= reaches_.size())
         return {};
-    return ReachingPath(directory_, Item(index), reaches_[static_cast<std::size_t>(index)]);
+    return ReachingPath(folder_.path, Item(index), reaches_[static_cast<std::size_t>(index)]);
+}
+
+std::wstring TFileListBox::WideFileName() const
+{
+    int index = ItemIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= reaches_.size())
+        return {};
+    return WideReachingPath(folder_.CallableWidePath(), reaches_[static_cast<std::size_t>(index)]);
 }
 
 int TFileListBox::ItemIndex() const
@@ -261,11 +281,13 @@ void TFileListBox::DrawItem(const DRAWITEMSTRUCT& item)
     if (!BeginOwnerDrawnItem(item))
         return;
     if (item.itemID < names_.Size()) {
-        std::string_view text = names_[item.itemID];
+        // In the wide form: the ANSI form would be read in the font's character set, not the ANSI
+        // code page (a name in UTF-8 would show as its bytes).
+        std::wstring text = WideFromAnsi(names_[item.itemID]);
         ScopedSelectObject font(dc, Font().Handle());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-        TextOutA(dc, rect.left + kTextIndent, rect.top, text.data(), static_cast<int>(text.size()));
+        TextOutW(dc, rect.left + kTextIndent, rect.top, text.data(), static_cast<int>(text.size()));
     }
     if (item.itemState & ODS_FOCUS)
         DrawFocusRect(dc, &rect);

@@ -9,6 +9,7 @@
 #include "lists/ListedName.h"
 #include "lists/NameTable.h"
 #include "lists/TypeAheadSearch.h"
+#include "platform/Paths.h"
 #include "vcl/Control.h"
 
 class TFileListBox : public TWinControl {
@@ -21,13 +22,18 @@ public:
     TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font);
 
     // The folder shown: a full path, with a trailing backslash only at a drive root.
-    const std::string& Directory() const { return directory_; }
+    const std::string& Directory() const { return folder_.path; }
     void SetDirectory(const std::string& folder);
+    // The same for a folder that only a wide path reaches.
+    void SetDirectory(const std::wstring& wideFolder);
 
     // The path that reaches the selected file: its full path, or where the shown name does not name
     // the file, the path through its short name or in the `\\?\` form. Empty when nothing is
-    // selected, or when no path reaches the file.
+    // selected, or when no ANSI path reaches the file.
     std::string FileName() const;
+    // Where no ANSI path reaches the selected file (a name the code page cannot spell, on a volume
+    // without short names), the wide path that does; empty otherwise.
+    std::wstring WideFileName() const;
 
     int ItemIndex() const;
     void SetItemIndex(int index);
@@ -54,7 +60,7 @@ private:
     void Search(const std::string& prefix);
     void DrawItem(const DRAWITEMSTRUCT& item);
 
-    std::string directory_;
+    FolderForms folder_;  // where only the wide calls reach it, they alone reach its files
     NameTable names_;  // the items, in the order shown
     std::vector<NameReach> reaches_;  // one for each item, in the same order
     TypeAheadSearch search_;

@@ -1,6 +1,7 @@
 #include "lists/FolderItems.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "lists/ListedName.h"
 #include "lists/LowerCase.h"
@@ -12,13 +13,14 @@ namespace {
 constexpr int kIndentStep = 4;
 constexpr int kFirstIndent = 2;
 
-std::vector<std::string> SplitNames(const std::string& rest)
+template <class String>
+std::vector<String> SplitNames(const String& rest)
 {
-    std::vector<std::string> names;
+    std::vector<String> names;
     std::size_t start = 0;
     while (start < rest.size()) {
         std::size_t end = rest.find('\\', start);
-        if (end == std::string::npos)
+        if (end == String::npos)
             end = rest.size();
         if (end > start)
             names.push_back(rest.substr(start, end - start));
@@ -27,25 +29,42 @@ std::vector<std::string> SplitNames(const std::string& rest)
     return names;
 }
 
-}  // namespace
-
-FolderPath SplitFolderPath(const std::string& folder)
+// The root ("C:\\", "\\\\server\\share\\") and the folder names of a full path, ANSI or wide.
+template <class String>
+std::pair<String, std::vector<String>> Split(const String& folder)
 {
     std::size_t rootLength = 0;
     if (folder.size() >= 2 && folder[1] == ':') {
         rootLength = folder.size() > 2 && folder[2] == '\\' ? 3 : 2;
-    } else if (folder.rfind("\\\\", 0) == 0) {
+    } else if (folder.size() >= 2 && folder[0] == '\\' && folder[1] == '\\') {
         // Two backslashes, the server, a backslash, the share.
         std::size_t share = folder.find('\\', 2);
-        std::size_t end = share == std::string::npos ? std::string::npos : folder.find('\\', share + 1);
-        rootLength = end == std::string::npos ? folder.size() : end + 1;
+        std::size_t end = share == String::npos ? String::npos : folder.find('\\', share + 1);
+        rootLength = end == String::npos ? folder.size() : end + 1;
     } else {
         return {folder, {}};  // not a full path: shown as one item
     }
-    FolderPath path{folder.substr(0, rootLength), SplitNames(folder.substr(rootLength))};
-    if (path.root.back() != '\\')
-        path.root += '\\';
-    return path;
+    String root = folder.substr(0, rootLength);
+    if (root.back() != '\\')
+        root += '\\';
+    return {root, SplitNames(folder.substr(rootLength))};
+}
+
+}  // namespace
+
+FolderPath SplitFolderPath(const std::string& folder)
+{
+    auto [root, names] = Split(folder);
+    return {root, names};
+}
+
+std::vector<std::wstring> WideFoldersOnPath(const std::wstring& folder)
+{
+    auto [root, names] = Split(folder);
+    std::vector<std::wstring> folders{root};
+    for (const std::wstring& name : names)
+        folders.push_back(JoinPath(folders.back(), name));
+    return folders;
 }
 
 int PathItemIndent(int level)
@@ -83,7 +102,7 @@ std::vector<FolderItem> BuildFolderItems(const std::string& folder, const std::v
     const int subfolderIndent = SubfolderIndent(folder);
     for (const Subfolder& subfolder : subfolders)
         items.push_back({shown(subfolder.name), subfolder.opensAs.empty() ? std::string() : JoinPath(folder, subfolder.opensAs),
-                         FolderPicture::Closed, subfolderIndent});
+                         FolderPicture::Closed, subfolderIndent, subfolder.opensWide});
     return items;
 }
 
@@ -95,7 +114,7 @@ void SortFolderNames(std::vector<Subfolder>& subfolders)
     });
 }
 
-std::vector<Subfolder> ReadSubfolders(const std::string& folder)
+std::vector<Subfolder> ReadSubfolders(const std::wstring& folder, bool wideOnly)
 {
     constexpr DWORD kLeftOut = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     std::vector<Subfolder> subfolders;
@@ -109,14 +128,17 @@ std::vector<Subfolder> ReadSubfolders(const std::string& folder)
             name == L"." || name == L"..")
             continue;
         ListedName listed = ListName(entry);
+        if (wideOnly)
+            listed.reach = WideOnlyReach(entry);
         // A folder is opened only by a name: in the `\\?\` form the platform would give back a
-        // current folder that the ANSI calls misread again (a device name among its folders).
+        // current folder that the ANSI calls misread again (a device name among its folders). One
+        // that no ANSI name reaches is opened by the wide calls, and the lists follow it in that form.
         std::string opensAs;
         if (listed.reach.how == path_rules::Reach::ByText)
             opensAs = listed.text;
         else if (listed.reach.how == path_rules::Reach::ByShortName)
             opensAs = listed.reach.shortName;
-        subfolders.push_back({std::move(listed.text), std::move(opensAs)});
+        subfolders.push_back({std::move(listed.text), std::move(opensAs), WideReachingPath(folder, listed.reach)});
     } while (FindNextFileW(find.get(), &entry));
     SortFolderNames(subfolders);
     return subfolders;

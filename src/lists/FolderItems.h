@@ -18,6 +18,8 @@ struct FolderItem {
     std::string path;
     FolderPicture picture = FolderPicture::Closed;
     int indent = 0;  // pixels from the item's left edge to its picture
+    // Where no ANSI path reaches that folder, the wide path (`\\?\` form) that does; else empty.
+    std::wstring widePath = {};
 
     bool operator==(const FolderItem&) const = default;
 };
@@ -30,6 +32,9 @@ struct FolderPath {
 };
 FolderPath SplitFolderPath(const std::string& folder);
 
+// The folders on the wide path `folder`, from its root down to the folder itself.
+std::vector<std::wstring> WideFoldersOnPath(const std::wstring& folder);
+
 // The k-th item of the path, counting the root as 0.
 int PathItemIndent(int level);
 // Every subfolder of `folder`: one step further in than the number of backslashes in it.
@@ -40,10 +45,12 @@ int SubfolderIndent(const std::string& folder);
 bool ShowsLowerCase(std::optional<DWORD> volumeFlags);
 
 // A subfolder as listed: its name as the ANSI calls show it, and the name that opens it, which is its
-// short name where the shown one does not name it, and empty where no name does.
+// short name where the shown one does not name it, and empty where no name does; there, if only the
+// wide calls reach it, the wide path that does.
 struct Subfolder {
     std::string name;
     std::string opensAs;
+    std::wstring opensWide = {};
 
     bool operator==(const Subfolder&) const = default;
 };
@@ -55,6 +62,7 @@ std::vector<FolderItem> BuildFolderItems(const std::string& folder, const std::v
 // Sorts subfolders by name without regard to case, in the user's locale; equal names keep their order.
 void SortFolderNames(std::vector<Subfolder>& subfolders);
 
-// The subfolders of `folder` other than "." and "..", leaving out hidden and system folders, sorted;
-// empty when the folder cannot be read.
-std::vector<Subfolder> ReadSubfolders(const std::string& folder);
+// The subfolders of `folder` (a wide path) other than "." and "..", leaving out hidden and system
+// folders, sorted; empty when the folder cannot be read. In a folder that no ANSI path reaches
+// (`wideOnly`), none reaches its subfolders either.
+std::vector<Subfolder> ReadSubfolders(const std::wstring& folder, bool wideOnly);

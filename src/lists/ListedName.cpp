@@ -13,15 +13,18 @@ ListedName ListName(const WIN32_FIND_DATAW& entry)
     // The short name is converted only when the text does not do: nearly every name of a big folder
     // has one, and nearly none needs it.
     listed.reach.how = path_rules::ChooseReach(exact, listed.text, {});
-    if (listed.reach.how == Reach::ByText || entry.cAlternateFileName[0] == L'\0')
+    if (listed.reach.how == Reach::ByText)
         return listed;
-    bool shortExact = false;
-    std::string shortName = AnsiFromWide(entry.cAlternateFileName, shortExact);
-    if (!shortExact)
-        return listed;
-    listed.reach.how = path_rules::ChooseReach(exact, listed.text, shortName);
-    if (listed.reach.how == Reach::ByShortName)
-        listed.reach.shortName = std::move(shortName);
+    if (entry.cAlternateFileName[0] != L'\0' && !ShortNamesWithheld()) {
+        bool shortExact = false;
+        std::string shortName = AnsiFromWide(entry.cAlternateFileName, shortExact);
+        if (shortExact)
+            listed.reach.how = path_rules::ChooseReach(exact, listed.text, shortName);
+        if (listed.reach.how == Reach::ByShortName)
+            listed.reach.shortName = std::move(shortName);
+    }
+    if (listed.reach.how == Reach::ByWideName)
+        listed.reach = WideOnlyReach(entry);
     return listed;
 }
 
@@ -34,15 +37,32 @@ std::string ReachingPath(const std::string& folder, const std::string& text, con
         return JoinPath(folder, reach.shortName);
     case Reach::ByVerbatimPath:
         return VerbatimPath(JoinPath(folder, text));
+    case Reach::ByWideName:
     case Reach::Unreachable:
         break;
     }
     return {};
 }
 
-HANDLE FindFirstEntry(const std::string& folder, WIN32_FIND_DATAW& entry, FINDEX_SEARCH_OPS filter)
+std::wstring WideReachingPath(const std::wstring& wideFolder, const NameReach& reach)
+{
+    if (reach.how != Reach::ByWideName || reach.wideName.empty())
+        return {};
+    // The `\\?\` form keeps the name as it is, a trailing dot or a device's name included.
+    return JoinPath(VerbatimPath(wideFolder), reach.wideName);
+}
+
+NameReach WideOnlyReach(const WIN32_FIND_DATAW& entry)
+{
+    const std::wstring_view name = entry.cFileName;
+    if (name.empty() || name.find_first_of(L"\\/") != std::wstring_view::npos)
+        return {Reach::Unreachable, {}, {}};
+    return {Reach::ByWideName, {}, std::wstring(name)};
+}
+
+HANDLE FindFirstEntry(const std::wstring& folder, WIN32_FIND_DATAW& entry, FINDEX_SEARCH_OPS filter)
 {
     // The standard level for the short names; under Wine it costs no more than the basic one.
-    return FindFirstFileExW(WideFromAnsi(JoinPath(folder, "*.*")).c_str(), FindExInfoStandard, &entry, filter,
+    return FindFirstFileExW(JoinPath(folder, L"*.*").c_str(), FindExInfoStandard, &entry, filter,
                             nullptr, FIND_FIRST_EX_LARGE_FETCH);
 }

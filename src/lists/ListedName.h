@@ -12,6 +12,7 @@
 struct NameReach {
     path_rules::Reach how = path_rules::Reach::ByText;
     std::string shortName;  // for Reach::ByShortName
+    std::wstring wideName;  // for Reach::ByWideName: the name as the file system gives it
 
     bool operator==(const NameReach&) const = default;
 };
@@ -23,9 +24,16 @@ struct ListedName {
 
 ListedName ListName(const WIN32_FIND_DATAW& entry);
 
-// The path that reaches the entry of `folder` shown as `text`; empty when nothing does.
+// The ANSI path that reaches the entry of `folder` shown as `text`; empty when none does.
 std::string ReachingPath(const std::string& folder, const std::string& text, const NameReach& reach);
 
-// Enumerates `folder` (an ANSI path) in the wide form, with the short names; `filter` narrows it to
-// folders as FindFirstFileEx does.
-HANDLE FindFirstEntry(const std::string& folder, WIN32_FIND_DATAW& entry, FINDEX_SEARCH_OPS filter);
+// The wide path, in the `\\?\` form, that reaches an entry of the folder `wideFolder` that no ANSI
+// path reaches; empty for every other entry.
+std::wstring WideReachingPath(const std::wstring& wideFolder, const NameReach& reach);
+
+// How the wide calls alone reach an entry: by its own name, unless that holds a separator.
+NameReach WideOnlyReach(const WIN32_FIND_DATAW& entry);
+
+// Enumerates `folder` (a path, in the wide form of an ANSI one, or in the `\\?\` form) with the short
+// names; `filter` narrows it to folders as FindFirstFileEx does.
+HANDLE FindFirstEntry(const std::wstring& folder, WIN32_FIND_DATAW& entry, FINDEX_SEARCH_OPS filter);

@@ -1,5 +1,5 @@
-// What a volume tells about itself, asked with the system's critical-error messages off, so that a
-// drive without a medium answers with a failure instead of a message box.
+// What a volume tells about itself. The application turns the system's critical-error messages off
+// for the whole process, so that a drive without a medium answers with a failure, not a message box.
 #pragma once
 
 #include <windows.h>

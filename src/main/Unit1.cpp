@@ -53,6 +53,17 @@ std::string FieldText(const char (&field)[N])
     return std::string(field, length);
 }
 
+// The selected file opened for reading while others may only read it, to learn its size: through its
+// ANSI path, or where none reaches it, its wide one.
+UniqueFile OpenToRead(const std::string& path, const std::wstring& widePath)
+{
+    if (path.empty() && !widePath.empty())
+        return UniqueFile(CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    return UniqueFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
 }  // namespace
 
 TForm1::TForm1(TComponent* owner) : TForm(owner, kLayout)
@@ -108,13 +119,14 @@ void TForm1::FileListBox1Click(TComponent*)
     // Cleared first, so that a failed query (a vanished file) shows empty texts and hands over no
     // handle, instead of whatever the record held. With no file selected there is nothing to ask:
     // the shell would describe the current folder instead. The path is the one that reaches the file,
-    // which is not always the shown name; a file that no path reaches leaves it empty as well.
+    // which is not always the shown name, and for a name that no ANSI path reaches, a wide one.
     SHFILEINFOA info{};
     if (std::string path = FileListBox1->FileName(); !path.empty())
         QueryShellFileInfo(path, info);
+    else if (std::wstring widePath = FileListBox1->WideFileName(); !widePath.empty())
+        QueryShellFileInfo(widePath, info);
 
-    UniqueFile file(CreateFileA(FileListBox1->FileName().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueFile file = OpenToRead(FileListBox1->FileName(), FileListBox1->WideFileName());
     std::string size = "-1";  // the mark of a file that cannot be opened
     if (file) {
         LARGE_INTEGER bytes{};

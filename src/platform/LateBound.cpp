@@ -56,4 +56,17 @@ DWORD WNetGetConnectionA(LPCSTR localName, LPSTR remoteName, LPDWORD length)
     return function ? function(localName, remoteName, length) : ERROR_NO_NETWORK;
 }
 
+HRESULT CoInitializeEx(LPVOID reserved, DWORD model)
+{
+    static auto* const function = Find<decltype(::CoInitializeEx)>("ole32.dll", "CoInitializeEx");
+    return function ? function(reserved, model) : E_NOTIMPL;
+}
+
+void CoUninitialize()
+{
+    static auto* const function = Find<decltype(::CoUninitialize)>("ole32.dll", "CoUninitialize");
+    if (function)
+        function();
+}
+
 }  // namespace late

@@ -2,12 +2,14 @@
 // linked the usual way is loaded, with everything it pulls in, before the program starts: under Wine,
 // shell32, comdlg32 and mpr made start-up tens of milliseconds longer for a window that needs none of
 // them to show. Each DLL is loaded from the system folder on first use and kept; a call whose function
-// cannot be found fails as the function itself fails.
+// cannot be found fails as the function itself fails. ole32, which every run needs, is found the same
+// way, so that the exe imports only the DLLs every window program loads.
 #pragma once
 
 #include <windows.h>
 
 #include <commdlg.h>
+#include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -18,5 +20,7 @@ PIDLIST_ABSOLUTE SHSimpleIDListFromPath(PCWSTR path);
 void ILFree(PIDLIST_RELATIVE list);
 BOOL GetSaveFileNameA(OPENFILENAMEA* dialog);
 DWORD WNetGetConnectionA(LPCSTR localName, LPSTR remoteName, LPDWORD length);
+HRESULT CoInitializeEx(LPVOID reserved, DWORD model);
+void CoUninitialize();
 
 }  // namespace late

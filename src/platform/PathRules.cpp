@@ -81,7 +81,7 @@ Reach ChooseReach(bool exact, std::string_view text, std::string_view shortName)
     // whose only trouble is the path rules.
     if (exact && !text.empty() && !HasSyntaxCharacter(text))
         return Reach::ByVerbatimPath;
-    return Reach::Unreachable;
+    return Reach::ByWideName;
 }
 
 }  // namespace path_rules

@@ -7,6 +7,8 @@
 
 namespace {
 
+bool shortNamesWithheld = false;
+
 std::wstring WideCurrentDirectory()
 {
     std::wstring folder(MAX_PATH, L'\0');
@@ -16,6 +18,11 @@ std::wstring WideCurrentDirectory()
         length = GetCurrentDirectoryW(length, folder.data());
     }
     folder.resize(length < folder.size() ? length : 0);
+    // A folder entered in the `\\?\` form may be given back in it: the lists show the plain path.
+    if (folder.rfind(L"\\\\?\\UNC\\", 0) == 0)
+        return L"\\\\" + folder.substr(8);
+    if (folder.rfind(L"\\\\?\\", 0) == 0)
+        return folder.substr(4);
     return folder;
 }
 
@@ -23,6 +30,8 @@ std::wstring WideCurrentDirectory()
 // drop the trailing dot or space of a folder's name, and the path would name another folder or none.
 std::wstring WideShortPath(const std::wstring& path)
 {
+    if (shortNamesWithheld)
+        return {};
     const std::wstring verbatimPrefix = L"\\\\?\\";
     const std::wstring networkPrefix = L"\\\\?\\UNC\\";
     std::wstring verbatim = path.rfind(L"\\\\", 0) == 0 ? networkPrefix + path.substr(2) : verbatimPrefix + path;
@@ -54,17 +63,49 @@ bool EveryNameReachable(std::string_view path)
 
 }  // namespace
 
+void WithholdShortNames(bool withhold)
+{
+    shortNamesWithheld = withhold;
+}
+
+bool ShortNamesWithheld()
+{
+    return shortNamesWithheld;
+}
+
+FolderForms CurrentFolderForms()
+{
+    FolderForms current;
+    current.widePath = WideCurrentDirectory();
+    bool exact = false;
+    current.path = AnsiFromWide(current.widePath, exact);
+    if (exact && EveryNameReachable(current.path))
+        return current;
+    std::wstring shortForm = WideShortPath(current.widePath);
+    bool shortExact = false;
+    std::string shortFolder = shortForm.empty() ? std::string() : AnsiFromWide(shortForm, shortExact);
+    if (shortExact && EveryNameReachable(shortFolder)) {
+        current.path = std::move(shortFolder);
+        return current;
+    }
+    // A volume without short names: the ANSI form is only what the folder is shown as.
+    current.ansiReaches = false;
+    return current;
+}
+
 std::string CurrentDirectory()
 {
-    std::wstring wide = WideCurrentDirectory();
-    bool exact = false;
-    std::string folder = AnsiFromWide(wide, exact);
-    if (exact && EveryNameReachable(folder))
-        return folder;
-    // A volume without short names leaves only the ANSI form, which is all the ANSI calls could take.
-    std::wstring shortForm = WideShortPath(wide);
-    if (shortForm.empty())
-        return folder;
-    std::string shortFolder = AnsiFromWide(shortForm, exact);
-    return exact ? shortFolder : folder;
+    return CurrentFolderForms().path;
+}
+
+std::wstring FolderForms::CallableWidePath() const
+{
+    return ansiReaches ? WideFromAnsi(path) : VerbatimPath(widePath);
+}
+
+bool FolderForms::Enter() const
+{
+    if (ansiReaches)
+        return SetCurrentDirectoryA(path.c_str()) != FALSE;
+    return SetCurrentDirectoryW(VerbatimPath(widePath).c_str()) != FALSE;
 }

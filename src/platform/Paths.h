@@ -9,6 +9,31 @@
 // that the code page cannot spell or that the path rules would change, its short form.
 std::string CurrentDirectory();
 
+// A folder as the file controls keep it, in both forms: the ANSI one, and the wide one, which reaches
+// it whatever its names. Where no ANSI form reaches it (a name the code page cannot spell, on a volume
+// without short names), `ansiReaches` is false and `path` is only what the folder is shown as.
+struct FolderForms {
+    std::string path;
+    std::wstring widePath;
+    bool ansiReaches = true;
+
+    // The form the wide calls take it in: the ANSI one's where that reaches it (the wide one may hold
+    // a long name that the path rules would change, "cartella.", which the ANSI one passes by its short
+    // name), else the wide one in the `\\?\` form.
+    std::wstring CallableWidePath() const;
+    // Makes it the process's current folder, by the form that reaches it; false when it cannot be.
+    bool Enter() const;
+};
+
+// The process's current folder in both forms (its ANSI form as CurrentDirectory gives it).
+FolderForms CurrentFolderForms();
+
+// Leaves short names out, as a volume without them gives none (exFAT, ReFS, NTFS with short names
+// turned off): there a name the code page cannot spell has no ANSI path at all. The tests' volumes
+// all have them.
+void WithholdShortNames(bool withhold);
+bool ShortNamesWithheld();
+
 // A path on a drive with the drive's letter in upper case. The system keeps the case a drive was named
 // with ("c:" becomes "c:\"), where a folder taken at start has it in upper case: one form for both.
 inline std::string WithUpperCaseDrive(std::string path)
@@ -41,4 +66,21 @@ inline std::string VerbatimPath(const std::string& path)
     if (path.rfind("\\\\", 0) == 0)
         return "\\\\?\\UNC\\" + path.substr(2);
     return "\\\\?\\" + path;
+}
+
+inline std::wstring VerbatimPath(const std::wstring& path)
+{
+    if (path.rfind(L"\\\\?\\", 0) == 0)
+        return path;
+    if (path.rfind(L"\\\\", 0) == 0)
+        return L"\\\\?\\UNC\\" + path.substr(2);
+    return L"\\\\?\\" + path;
+}
+
+// A wide folder, a backslash unless it already ends in one, and a name.
+inline std::wstring JoinPath(const std::wstring& folder, const std::wstring& name)
+{
+    if (!folder.empty() && folder.back() == L'\\')
+        return folder + name;
+    return folder + L'\\' + name;
 }

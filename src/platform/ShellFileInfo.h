@@ -13,3 +13,7 @@
 // which the shell builds from the names as they stand, without the path rules that would turn
 // "aux.log" into a device. Returns SHGetFileInfoA's result.
 DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info);
+
+// The same for a file that only a wide path reaches (`\\?\` form), through an item list made from it:
+// the texts come back in their ANSI form, as for any other file.
+DWORD_PTR QueryShellFileInfo(const std::wstring& widePath, SHFILEINFOA& info);

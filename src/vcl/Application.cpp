@@ -49,8 +49,20 @@ TApplication::~TApplication()
     DestroyComponents();
     mainForm_ = nullptr;
     DestroyWindow(handle_);
+    com_.reset();  // last, once every window that may have used it is gone
     if (Application == this)
         Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    // For the whole process, as the platform advises at start: a drive without a medium (an empty
+    // card reader, a disc taken out) then fails its calls instead of stopping the program behind
+    // the system's "no disk" box, wherever it is touched: the volume query, entering its root, the
+    // enumeration, the shell's query of a file there.
+    SetErrorMode(SEM_FAILCRITICALERRORS);
+    if (!com_)
+        com_ = std::make_unique<ComApartment>();
 }
 
 void TApplication::SetTitle(const std::string& title)

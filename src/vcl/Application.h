@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ComApartment.h"
 #include "vcl/Component.h"
 
 class HintController;
@@ -22,7 +23,9 @@ public:
     TApplication();
     ~TApplication() override;
 
-    void Initialize() {}
+    // Settles what the whole process needs before any window: no system box for a drive without a
+    // medium, and a COM apartment for the shell.
+    void Initialize();
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title);
     HWND Handle() const { return handle_; }
@@ -73,6 +76,7 @@ private:
     HICON icon_ = nullptr;  // borrowed: a shared resource icon, never destroyed
     TForm* mainForm_ = nullptr;  // borrowed: owned among the components
     std::unique_ptr<HintController> hints_;
+    std::unique_ptr<ComApartment> com_;  // from Initialize to the end of the application's life
     bool terminated_ = false;
     bool minimised_ = false;
 };

@@ -1,11 +1,14 @@
 #include "vcl/Label.h"
 
+#include "platform/AnsiText.h"
+
 namespace {
 
 int TextWidth(HDC dc, const std::string& text, int overhang)
 {
     SIZE extent{};
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    std::wstring wide = WideFromAnsi(text);  // measured as it is drawn
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
     return extent.cx + overhang;  // a synthesised bold face draws its overhang past the advance
 }
 
@@ -117,7 +120,10 @@ std::optional<LRESULT> TLabel::HandleNotification(UINT message, WPARAM, LPARAM l
     SetTextColor(dc, Font().Color());
     int y = item.rcItem.top;
     for (const std::string& line : Lines(Caption())) {
-        TextOutA(dc, item.rcItem.left, y, line.c_str(), static_cast<int>(line.size()));
+        // In the wide form: the ANSI form would be read in the font's character set, not the ANSI
+        // code page (a name in UTF-8 would show as its bytes).
+        std::wstring wide = WideFromAnsi(line);
+        TextOutW(dc, item.rcItem.left, y, wide.c_str(), static_cast<int>(wide.size()));
         y += lineHeight_;
     }
     return TRUE;

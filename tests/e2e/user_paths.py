@@ -177,6 +177,8 @@ def rows() -> list[Row]:
         table.append(Row(f"select a file by {way}", {"lettera.txt": LETTER},
                          lambda p, f, way=way: select_first_file(p, way),
                          labels=["lettera.txt", None, str(len(LETTER))]))
+    # Names in other scripts, which the ANSI code page may not spell: each item shows its own file.
+    table.append(Row("select each file named in other scripts", OTHER_SCRIPTS, select_each_shows_its_own))
     # Saving the placeholder, by every way to the Save button.
     save_ways = ["click", "enter", "space"] + [f"alt from {c}" for c in TABS]
     for way in save_ways:
@@ -255,6 +257,25 @@ def rows() -> list[Row]:
                          lambda p, f, way=way: full_disk_save(p, f, way),
                          message="Stream write error.", on_disk=None))
     return table
+
+
+# Each of a size of its own, so that the size shown tells which file an item reached.
+OTHER_SCRIPTS = {"abc.txt": b"1", "\u03b1bc.txt": b"22", "\u65e5\u672c\u8a9e.txt": b"333", "\u03a9mega.txt": b"4444"}
+
+
+def select_each_shows_its_own(p: Program, folder: str) -> None:
+    items = probe("items", CAPTION, "files")
+    if len(items) != len(OTHER_SCRIPTS):
+        raise Failure(f"the file list shows {items}")
+    sizes = set()
+    for index, text in enumerate(items):
+        p.click_item("files", index)
+        name, _, size = probe("labels", CAPTION)[:3]
+        if name != text or size not in {str(len(b)) for b in OTHER_SCRIPTS.values()}:
+            raise Failure(f"item {index} ({text!r}) shows {name!r} of {size} bytes")
+        sizes.add(size)
+    if len(sizes) != len(OTHER_SCRIPTS):
+        raise Failure(f"the items reached only the files of sizes {sorted(sizes)}")
 
 
 def link_followed(folder: str) -> str:

@@ -23,8 +23,8 @@ const ReachCase kCases[] = {
     {"a Western European name of the code page", true, "\xE8 accentato.txt", "_ACCEN~1.TXT", Reach::ByText},
     {"a name the code page cannot spell", false, "a\xDF? greco.txt", "____~PVI.TXT", Reach::ByShortName},
     {"a best-fit name that is another file's", false, "abc.txt", "_BC~~FDV.TXT", Reach::ByShortName},
-    {"a name the code page cannot spell, without a short name", false, "???.txt", "", Reach::Unreachable},
-    {"a best-fit name without a short name", false, "abc.txt", "", Reach::Unreachable},
+    {"a name the code page cannot spell, without a short name", false, "???.txt", "", Reach::ByWideName},
+    {"a best-fit name without a short name", false, "abc.txt", "", Reach::ByWideName},
     {"a trailing dot", true, "twin.", "TWIN~3LU", Reach::ByShortName},
     {"a trailing space", true, "twin ", "TWIN~BIK", Reach::ByShortName},
     {"a trailing dot after an extension", true, "twin.txt.", "TWIN~DKA.TXT", Reach::ByShortName},
@@ -39,11 +39,11 @@ const ReachCase kCases[] = {
     {"a question mark", true, "a?b.txt", "A_B~~P2T.TXT", Reach::ByShortName},
     {"a DOS wildcard", true, "a\"b.txt", "A_B~~Q03.TXT", Reach::ByShortName},
     {"a pipe", true, "pipe|x", "PIPE~MNR", Reach::ByShortName},
-    {"a wildcard without a short name: the verbatim form keeps it", true, "a*b.txt", "", Reach::Unreachable},
-    {"a control character", true, "a\x01" "b.txt", "", Reach::Unreachable},
-    {"a backslash, in the short name too", true, "bs\\x", "BS\\X~FCK", Reach::Unreachable},
-    {"a short name that is no better", false, "a?.txt", "A?~1.TXT", Reach::Unreachable},
-    {"an empty name", true, "", "", Reach::Unreachable},
+    {"a wildcard without a short name: the verbatim form keeps it", true, "a*b.txt", "", Reach::ByWideName},
+    {"a control character", true, "a\x01" "b.txt", "", Reach::ByWideName},
+    {"a backslash, in the short name too", true, "bs\\x", "BS\\X~FCK", Reach::ByWideName},
+    {"a short name that is no better", false, "a?.txt", "A?~1.TXT", Reach::ByWideName},
+    {"an empty name", true, "", "", Reach::ByWideName},
 };
 
 TEST(PathRules, EachNameIsReachedTheShortestWayThatNamesIt)

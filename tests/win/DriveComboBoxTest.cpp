@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,65 @@ TEST(DriveItems, DriveLetterOfAFolder)
     EXPECT_EQ(DriveLetterOf("d:\\"), 'd');
     EXPECT_EQ(DriveLetterOf("\\\\server\\share\\Dati"), 0);
     EXPECT_EQ(DriveLetterOf(""), 0);
+}
+
+TEST(DriveItems, EachDriveIsAskedOnlyWhatItsTypeNeeds)
+{
+    // A machine with a floppy, a disk, and three network drives: one connected, one remembered but
+    // not there now (its volume is never asked: that would wait for the network), one whose remote
+    // name cannot be told (its volume label is shown instead).
+    struct Drive {
+        char letter;
+        UINT type;
+        const char* label;
+        DWORD connection;
+        const char* remote;
+        const char* text;
+    };
+    const Drive drives[] = {
+        {'a', DRIVE_REMOVABLE, "", ERROR_NOT_CONNECTED, "", "a:"},
+        {'c', DRIVE_FIXED, "Sistema", ERROR_NOT_CONNECTED, "", "c: [sistema]"},
+        {'m', DRIVE_REMOTE, "Mai", NO_ERROR, "\\\\Server\\Dati", "m: \\\\server\\dati"},
+        {'n', DRIVE_REMOTE, "Mai", ERROR_CONNECTION_UNAVAIL, "", "n: []"},
+        {'p', DRIVE_REMOTE, "Archivio", ERROR_NO_NETWORK, "", "p: [archivio]"},
+    };
+    auto find = [&](char letter) -> const Drive& {
+        for (const Drive& drive : drives)
+            if (drive.letter == letter)
+                return drive;
+        throw std::logic_error("no such drive");
+    };
+    std::vector<std::string> volumesAsked;
+    std::vector<std::string> connectionsAsked;
+    DriveQueries queries;
+    queries.logicalDrives = [&] {
+        DWORD mask = 0;
+        for (const Drive& drive : drives)
+            mask |= DWORD{1} << (drive.letter - 'a');
+        return mask;
+    };
+    queries.driveType = [&](const std::string& root) { return find(root[0]).type; };
+    queries.volumeLabel = [&](const std::string& root) {
+        volumesAsked.push_back(root);
+        return std::string(find(root[0]).label);
+    };
+    queries.connection = [&](const std::string& local, std::string& remote) {
+        connectionsAsked.push_back(local);
+        const Drive& drive = find(static_cast<char>(local[0] - 'A' + 'a'));
+        remote = drive.remote;
+        return drive.connection;
+    };
+
+    DriveTable table = ReadDriveTableFrom(queries);
+
+    ASSERT_EQ(table.size(), std::size(drives));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(drives[i].letter);
+        EXPECT_EQ(table[i].letter, drives[i].letter);
+        EXPECT_EQ(DriveItemText(table[i]), drives[i].text);
+    }
+    EXPECT_EQ(volumesAsked, (std::vector<std::string>{"c:\\", "p:\\"}));
+    EXPECT_EQ(connectionsAsked, (std::vector<std::string>{"M:", "N:", "P:"}));
 }
 
 TEST(DriveItems, TheMachinesDrivesAreReadFromThePlatform)

@@ -2,6 +2,8 @@
 // changes, the full path it gives, when it raises its click event, its search by typing, and when the
 // pointer turns to the hourglass.
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "MainWindow.h"
@@ -367,6 +369,56 @@ TEST_F(FileList, LeavingAFolderOfManyFilesCostsNothingPerItem)
     EXPECT_EQ(Items(), std::vector<std::string>{"solo.txt"});
     EXPECT_EQ(list_->ItemIndex(), -1);
     EXPECT_EQ(SendMessageA(list_->Handle(), LB_GETTOPINDEX, 0, 0), 0);
+}
+
+TEST_F(FileList, StaysACountedListWhenItsStyleIsReadAgain)
+{
+    // The list is made counted and marked as holding strings afterwards, so that other programs can
+    // read its texts. That holds only while the list box keeps what it read of its style at creation:
+    // every way its style is looked at again must leave it counted, with every text answered.
+    TempFolder many;
+    for (int i = 0; i < 1000; ++i)
+        many.AddFile("f" + std::to_string(1000 + i));
+    folder_.AddFile("solo.txt");
+    Open();
+    HWND list = list_->Handle();
+    const LONG style = GetWindowLongA(list, GWL_STYLE);
+    ASSERT_EQ(style & (LBS_NODATA | LBS_HASSTRINGS | LBS_OWNERDRAWFIXED),
+              LBS_NODATA | LBS_HASSTRINGS | LBS_OWNERDRAWFIXED);
+
+    struct Reading {
+        const char* how;
+        std::function<void()> read;
+    };
+    const Reading readings[] = {
+        {"its style set again", [&] { SetWindowLongA(list, GWL_STYLE, style); }},
+        {"a frame change", [&] {
+             SetWindowPos(list, nullptr, 0, 0, 0, 0,
+                          SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+         }},
+        {"a style change announced", [&] {
+             STYLESTRUCT change{static_cast<DWORD>(style), static_cast<DWORD>(style)};
+             SendMessageA(list, WM_STYLECHANGING, GWL_STYLE, reinterpret_cast<LPARAM>(&change));
+             SendMessageA(list, WM_STYLECHANGED, GWL_STYLE, reinterpret_cast<LPARAM>(&change));
+         }},
+    };
+    for (const Reading& reading : readings) {
+        SCOPED_TRACE(reading.how);
+        list_->SetDirectory(many.Path());
+        reading.read();
+        PumpMessages();
+        ASSERT_EQ(list_->Count(), 1000);
+        wchar_t wide[MAX_PATH] = {};
+        EXPECT_EQ(SendMessageW(list, LB_GETTEXT, 500, reinterpret_cast<LPARAM>(wide)), 5);
+        EXPECT_EQ(std::wstring(wide), L"f1500");
+        ClickItem(3);
+        EXPECT_EQ(list_->FileName(), many / "f1003");
+
+        SentMessageCounter counter(WM_DELETEITEM);
+        list_->SetDirectory(folder_.Path());
+        EXPECT_EQ(counter.Seen(), 0) << "the list box took to holding items itself";
+        EXPECT_EQ(Items(), std::vector<std::string>{"solo.txt"});
+    }
 }
 
 // Where each name, read in the folder's own order, lands in a list kept sorted by the platform's

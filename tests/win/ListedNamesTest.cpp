@@ -1,9 +1,9 @@
 // Every listed name reaches its own file: names the ANSI code page cannot spell (and whose best-fit
 // form is another file's name), names that end in a dot or a space, device names, and names with
-// characters Windows forbids, each selected on the real window. The size shown must be the file's
-// own (each file has a size of its own), the type name and the icon those the shell gives for the
-// file's contents under a plain name, and the saved icon that same icon. Folders of such names open
-// from the folder list and list their files.
+// characters Windows forbids, each selected on the real window, also where the volume gives no short
+// names. The size shown must be the file's own (each file has a size of its own), the type name and
+// the icon those the shell gives for the file's contents under a plain name, and the saved icon that
+// same icon. Folders of such names open from the folder list and list their files.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -17,10 +17,12 @@
 
 #include "Capture.h"
 #include "MainWindow.h"
+#include "OwnerDrawnItems.h"
 #include "icon/Icon.h"
 #include "icon/IconWriter.h"
 #include "lists/DirectoryListBox.h"
 #include "lists/FileListBox.h"
+#include "lists/ListedName.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
 #include "vcl/Image.h"
@@ -32,8 +34,8 @@ namespace {
 
 struct FileCase {
     std::wstring name;
-    int size;             // of its own: the size label tells which file is shown
-    bool reachable = true;  // false: no path the ANSI calls take names it
+    int size;               // of its own: the size label tells which file is shown
+    bool reachable = true;  // false: no path names it, not even its own wide name
 };
 
 // Side by side in one folder, made through the wide forms.
@@ -60,7 +62,17 @@ const FileCase kHostFiles[] = {
     {L"a\"b.txt", 202},
     {L"a?b.txt", 203},
     {L"pipe|x", 204},
-    {L"bs\\x", 205, false},  // as a path, the file x of the folder bs (206 bytes), which is not it
+    // Its wide name holds a real backslash: as a path, any path, the file x of the folder bs (206 bytes).
+    {L"bs\\x", 205, false},
+};
+
+// The enumeration gives no short names while it lives, as a volume without them.
+class NoShortNames {
+public:
+    NoShortNames() { WithholdShortNames(true); }
+    ~NoShortNames() { WithholdShortNames(false); }
+    NoShortNames(const NoShortNames&) = delete;
+    NoShortNames& operator=(const NoShortNames&) = delete;
 };
 
 // The colour image and the mask of an icon, as 32-bit pixels.
@@ -137,6 +149,7 @@ protected:
                 EXPECT_EQ(Size(), "-1");
                 EXPECT_FALSE(Capture().HasHandle());
                 EXPECT_EQ(form_->FileListBox1->FileName(), "");
+                EXPECT_EQ(form_->FileListBox1->WideFileName(), L"");
                 continue;
             }
             auto shown = std::find_if(listedAs.begin(), listedAs.end(),
@@ -178,6 +191,16 @@ TEST_F(ListedNames, EachFileShowsItsOwnSizeTypeAndIconAndSavesItsIcon)
     ExpectEachItemShowsItsOwnFile({std::begin(kFiles), std::end(kFiles)});
 }
 
+TEST_F(ListedNames, WithoutShortNamesEachFileStillShowsItsOwnFacts)
+{
+    NoShortNames volume;
+    for (const FileCase& file : kFiles)
+        folder_.AddWideFile(file.name, std::string(static_cast<size_t>(file.size), 'z'));
+    OpenWindow(folder_.Path());
+    ASSERT_EQ(form_->FileListBox1->Count(), static_cast<int>(std::size(kFiles)));
+    ExpectEachItemShowsItsOwnFile({std::begin(kFiles), std::end(kFiles)});
+}
+
 TEST_F(ListedNames, NamesWithCharactersWindowsForbidsShowTheirOwnFileOrNone)
 {
     // Beside this test's exe, made by the host before the test runs.
@@ -189,6 +212,47 @@ TEST_F(ListedNames, NamesWithCharactersWindowsForbidsShowTheirOwnFileOrNone)
     OpenWindow(hostFolder);
     ASSERT_EQ(form_->FileListBox1->Count(), static_cast<int>(std::size(kHostFiles)));
     ExpectEachItemShowsItsOwnFile({std::begin(kHostFiles), std::end(kHostFiles)});
+}
+
+// `name` as it looks in the list: in the list's font, two pixels from the left, on the window colour.
+owner_drawn::Pixels NameAsWritten(HWND list, const std::wstring& name, int width, int height)
+{
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    ScopedSelectObject selected(dc.get(), bitmap.get());
+    RECT rect{0, 0, width, height};
+    FillRect(dc.get(), &rect, GetSysColorBrush(COLOR_WINDOW));
+    ScopedSelectObject font(dc.get(), reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+    SetBkMode(dc.get(), TRANSPARENT);
+    SetTextColor(dc.get(), GetSysColor(COLOR_WINDOWTEXT));
+    TextOutW(dc.get(), 2, 0, name.c_str(), static_cast<int>(name.size()));
+    return owner_drawn::ReadPixels(dc.get(), width, height);
+}
+
+TEST_F(ListedNames, ANameTheCodePageSpellsIsDrawnAsTheFileSystemNamesIt)
+{
+    // Under UTF-8 as the ANSI code page every name here is spelt; under a Western one, a few.
+    for (const FileCase& file : kFiles)
+        folder_.AddWideFile(file.name, "x");
+    OpenWindow(folder_.Path());
+    HWND list = form_->FileListBox1->Handle();
+    constexpr int kWidth = 140;
+    int compared = 0;
+    for (int index = 0; index < form_->FileListBox1->Count(); ++index) {
+        const std::string text = form_->FileListBox1->Item(index);
+        auto named = std::find_if(std::begin(kFiles), std::end(kFiles),
+                                  [&](const FileCase& file) { return Wide(text) == file.name; });
+        if (named == std::end(kFiles))
+            continue;  // a best fit: drawn as its text, which is not the file system's name
+        SCOPED_TRACE(text);
+        ++compared;
+        auto drawn = owner_drawn::DrawItem(list, ODT_LISTBOX, index, kWidth, TFileListBox::kItemHeight);
+        EXPECT_EQ(drawn.colours, NameAsWritten(list, named->name, kWidth, TFileListBox::kItemHeight).colours);
+    }
+    EXPECT_GE(compared, GetACP() == CP_UTF8 ? static_cast<int>(std::size(kFiles)) : 8);
 }
 
 TEST_F(ListedNames, TextsAreThoseOfTheAnsiEnumeration)
@@ -236,11 +300,11 @@ const FolderCase kFolders[] = {
     {"DeviceName", L"aux", false},
 };
 
-class ListedFolders : public MainWindowTest, public ::testing::WithParamInterface<FolderCase> {
+// A folder with a file inside, beside a file of its own, for each test.
+class FolderTree : public MainWindowTest {
 protected:
-    void SetUp() override
+    void Make(const FolderCase& folder)
     {
-        const FolderCase& folder = GetParam();
         tree_.AddWideFolder(folder.name);
         tree_.AddWideFile(folder.name + L"\\dentro.txt", std::string(301, 'd'));
         tree_.AddFile("fuori.txt", std::string(302, 'f'));
@@ -281,6 +345,19 @@ protected:
     TempFolder tree_;
 };
 
+class ListedFolders : public FolderTree, public ::testing::WithParamInterface<FolderCase> {
+protected:
+    void SetUp() override { Make(GetParam()); }
+};
+
+const FolderCase& kGreekFolder = kFolders[0];
+
+// On a volume without short names.
+class ListedFoldersWithoutShortNames : public FolderTree {
+protected:
+    void SetUp() override { Make(kGreekFolder); }
+};
+
 TEST_P(ListedFolders, OpenFromTheFolderListAndListTheirFiles)
 {
     const FolderCase& folder = GetParam();
@@ -319,6 +396,46 @@ TEST_P(ListedFolders, OpenFromTheFolderListAndListTheirFiles)
     DoubleClick(folders.ItemIndex() - 1);
     EXPECT_EQ(folders.Directory(), tree_.Path());
     EXPECT_EQ(form_->FileListBox1->Count(), 1);
+}
+
+TEST_F(ListedFoldersWithoutShortNames, AFolderTheCodePageCannotSpellOpensAndItsFilesAreReached)
+{
+    NoShortNames volume;
+    OpenWindow(tree_.Path());
+    TDirectoryListBox& folders = *form_->DirectoryListBox1;
+    const std::wstring name = kGreekFolder.name;
+    const std::vector<FolderItem> items = folders.Items();
+    auto item = std::find_if(items.begin(), items.end(), [&](const FolderItem& it) { return it.text == Narrow(name); });
+    ASSERT_NE(item, items.end());
+    DoubleClick(static_cast<int>(item - items.begin()));
+
+    wchar_t current[MAX_PATH] = {};
+    wchar_t currentLong[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, current);
+    GetLongPathNameW(current, currentLong, MAX_PATH);
+    EXPECT_EQ(std::wstring(currentLong), Wide(tree_.Path()) + L"\\" + name) << "the process's current folder";
+    EXPECT_EQ(folders.Directory(), tree_.Path() + "\\" + Narrow(name)) << "shown as the code page spells it";
+    EXPECT_EQ(form_->FileListBox1->Directory(), folders.Directory());
+    ExpectItsFileListedAndReached();
+    const bool spelt = Wide(Narrow(name)) == name;  // under UTF-8 as the ANSI code page
+    EXPECT_EQ(form_->FileListBox1->FileName().empty(), !spelt) << "which form reaches it";
+
+    // Its parent's item goes back, to a folder the ANSI calls reach again.
+    DoubleClick(folders.ItemIndex() - 1);
+    EXPECT_EQ(folders.Directory(), tree_.Path());
+    ASSERT_EQ(form_->FileListBox1->Count(), 1);
+    SelectFileAt(*form_, 0);
+    EXPECT_EQ(WindowText(form_->lblSize->Handle()), "302");
+}
+
+TEST_F(ListedFoldersWithoutShortNames, StartedInsideSuchAFolderTheListsReachIt)
+{
+    NoShortNames volume;
+    const std::wstring inside = Wide(tree_.Path()) + L"\\" + kGreekFolder.name;
+    ASSERT_TRUE(SetCurrentDirectoryW((L"\\\\?\\" + inside).c_str()));
+    OpenWindow();
+    EXPECT_EQ(form_->FileListBox1->Directory(), form_->DirectoryListBox1->Directory());
+    ExpectItsFileListedAndReached();
 }
 
 // The folders that a name reaches, for a program started inside them.
