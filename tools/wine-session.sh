@@ -30,7 +30,8 @@ case $target in
 esac
 export ZEFIROLO_WINE=$wine
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono or Gecko install dialogs
+# No Mono or Gecko install dialogs while the tests run (the prefix is made with other settings, below).
+export WINEDLLOVERRIDES="mscoree,mshtml="
 server=/usr/lib/wine/wineserver64
 [ -x "$server" ] || server=$(command -v wineserver)
 # Both halves of Wine are served by the host's 64-bit server.
@@ -63,8 +64,27 @@ fi
 mkdir -p "$WINEPREFIX"
 "$server" -p30 </dev/null >/dev/null 2>&1
 
-if [ ! -f "$WINEPREFIX/.zefirolo-ready" ]; then
-  "$host_wine" wineboot -i </dev/null >/dev/null 2>&1
+# The prefix is made again whenever this script makes it differently (its recipe number).
+prefix_recipe=2
+prefix_stamp="zefirolo prefix, recipe $prefix_recipe"
+if [ "$(head -n1 "$WINEPREFIX/.zefirolo-ready" 2>/dev/null)" != "$prefix_stamp" ]; then
+  if [ -f "$WINEPREFIX/.zefirolo-ready" ]; then
+    "$server" -k >/dev/null 2>&1 || true
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    "$server" -p30 </dev/null >/dev/null 2>&1
+  fi
+  # The file types of a default Wine prefix (.exe as "Application" with the program's own icon, .txt,
+  # .bmp and the rest) are written by mshtml's registration while the prefix is made: with mshtml
+  # switched off they are missing and every file shows as "<ext> file" with the generic icon. Only
+  # mscoree, whose registration asks to install Mono, stays off. The prefix is made with no display
+  # at all, so that no installer dialog of any kind can open and wait for a click.
+  env -u DISPLAY -u WAYLAND_DISPLAY WINEDLLOVERRIDES="mscoree=" "$host_wine" wineboot -i </dev/null >/dev/null 2>&1
+  # Windows registers .ico as "Icon" shown by its own picture; Wine does not. Registered here the same
+  # way, so that an icon file shows its own picture as it does on Windows.
+  "$host_wine" reg add 'HKCR\.ico' /ve /d icofile /f </dev/null >/dev/null 2>&1
+  "$host_wine" reg add 'HKCR\icofile' /ve /d Icon /f </dev/null >/dev/null 2>&1
+  "$host_wine" reg add 'HKCR\icofile\DefaultIcon' /ve /d '%1' /f </dev/null >/dev/null 2>&1
   # Every program of this prefix opens in one virtual desktop: Wine then draws the frames itself and
   # keyboard focus works without a window manager.
   "$host_wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >/dev/null 2>&1
@@ -80,7 +100,7 @@ if [ ! -f "$WINEPREFIX/.zefirolo-ready" ]; then
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
   "$server" -w
   "$server" -p30 </dev/null >/dev/null 2>&1
-  touch "$WINEPREFIX/.zefirolo-ready"
+  echo "$prefix_stamp" >"$WINEPREFIX/.zefirolo-ready"
 fi
 
 # The virtual desktop's own process is started here too, away from our output: started by the first

@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include "Capture.h"
+#include "ColouredFiles.h"
 #include "MainWindow.h"
 #include "icon/Icon.h"
 #include "icon/IconWriter.h"
@@ -32,6 +33,18 @@ protected:
         return info.szTypeName;
     }
 
+    // The captured icon as the Save button writes it, in a file of its own.
+    std::string SavedCopy(TIcon& icon) const
+    {
+        const std::vector<std::uint8_t> bytes = WriteIconFile(icon.Handle());
+        const std::string path = folder_ / "copia-salvata.ico";
+        const UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        DWORD written = 0;
+        if (!file || !WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+            throw std::runtime_error("cannot write " + path);
+        return path;
+    }
+
     TempFolder folder_;
 };
 
@@ -57,6 +70,49 @@ TEST_F(FileInspection, ShowsNameTypeSizeAndIcon)
 
     SelectFile(*form_, "vuoto.txt");
     EXPECT_EQ(Size(), "0");
+}
+
+// Files whose shell icon is their own many-coloured picture, not the generic page: an application with
+// an icon of its own and an icon file. The type names are those of English Windows, which Wine shares.
+struct ColouredFile {
+    const char* name;
+    const char* type;
+    std::string (*add)(const TempFolder&, const std::string&);
+};
+
+const ColouredFile kColouredFiles[] = {
+    {"colori.exe", "Application", AddColouredProgram},
+    {"tavolozza.ico", "Icon", AddColouredIconFile},
+};
+
+TEST_F(FileInspection, ApplicationsAndIconFilesShowTheirOwnColouredIcon)
+{
+    for (const ColouredFile& file : kColouredFiles)
+        file.add(folder_, file.name);
+    const std::string size = std::to_string(ReadFileBytes(folder_ / kColouredFiles[0].name).size());
+    Open();
+    const IconPicture coloured = ColouredPicture();
+    const IconPicture generic = GenericIconPicture();
+    ASSERT_GT(coloured.OpaqueColours(), 100u);
+    ASSERT_NE(coloured, generic);
+    for (const ColouredFile& file : kColouredFiles) {
+        SCOPED_TRACE(file.name);
+        SelectFile(*form_, file.name);
+        EXPECT_EQ(Name(), file.name);
+        EXPECT_EQ(Type(), file.type);
+        EXPECT_EQ(Type(), ShellType(file.name));
+        ASSERT_TRUE(Icon().HasHandle());
+        const IconPicture shown = ReadIconPicture(Icon().Handle());
+        EXPECT_TRUE(shown == coloured) << "the icon shown is not the file's own picture ("
+                                       << shown.OpaqueColours() << " colours)";
+        // Saved at 16 colours it stays a picture of many of them.
+        const UniqueIcon saved(static_cast<HICON>(LoadImageA(nullptr, SavedCopy(Icon()).c_str(), IMAGE_ICON, 0, 0,
+                                                             LR_LOADFROMFILE)));
+        ASSERT_TRUE(saved);
+        EXPECT_GE(ReadIconPicture(saved.get()).OpaqueColours(), 12u);
+    }
+    SelectFile(*form_, kColouredFiles[0].name);
+    EXPECT_EQ(Size(), size);
 }
 
 TEST_F(FileInspection, FileHeldOpenByAnotherProgramShowsMinusOneAndStillItsNameTypeAndIcon)

@@ -4,10 +4,12 @@
 #include <mutex>
 
 #include "Capture.h"
+#include "ColouredFiles.h"
 #include "DialogWatcher.h"
 #include "MainWindow.h"
 #include "icon/Icon.h"
 #include "lists/FileListBox.h"
+#include "platform/Handles.h"
 #include "resources/resource.h"
 #include "vcl/BitBtn.h"
 #include "vcl/Image.h"
@@ -137,6 +139,29 @@ TEST_F(IconSaving, SameCaptureSavedTwiceGivesIdenticalFilesAndTheDialogProposesT
         LoadImageA(nullptr, (folder_ / "uno.ico").c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
     ASSERT_NE(loaded, nullptr);
     DestroyIcon(loaded);
+}
+
+TEST_F(IconSaving, ColouredShellIconsAreSavedInTheirSixteenColours)
+{
+    const TempFolder coloured;
+    const std::string files[] = {AddColouredProgram(coloured, "colori.exe"),
+                                 AddColouredIconFile(coloured, "tavolozza.ico")};
+    form_->FileListBox1->SetDirectory(coloured.Path());
+    const IconPicture expected = ReducedToStandardColours(ColouredPicture());
+    ASSERT_GE(expected.OpaqueColours(), 12u);  // most of the table: a picture, not a page of greys
+    ASSERT_NE(expected, ReducedToStandardColours(GenericIconPicture()));
+    for (const std::string& file : files) {
+        const std::string name = file.substr(file.find_last_of('\\') + 1);
+        SCOPED_TRACE(name);
+        SelectFile(*form_, name);
+        const std::string target = folder_ / (name + "-salvata.ico");
+        Save({{Answer::Name, target}});
+        ASSERT_EQ(ReadFileBytes(target).size(), 766u);
+        // Read back by Windows' own loader: the file's picture at 16 colours, pixel by pixel.
+        const UniqueIcon loaded(static_cast<HICON>(LoadImageA(nullptr, target.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
+        ASSERT_TRUE(loaded);
+        EXPECT_TRUE(ReadIconPicture(loaded.get()) == expected);
+    }
 }
 
 TEST_F(IconSaving, NameTypedWithoutExtensionGetsIco)

@@ -4,12 +4,15 @@
 // (tests/readers) when ZEFIROLO_ARTIFACT_DIR names a folder.
 #include "icon/IconWriter.h"
 
+#include "ColouredFiles.h"
 #include "Fixtures.h"
 #include "icon/IcoFormat.h"
 #include "platform/Errors.h"
 #include "platform/Handles.h"
 
 #include <gtest/gtest.h>
+
+#include <shellapi.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -264,6 +267,9 @@ struct IconCase {
     int width;
     int height;
     Colouring colouring;
+    // Instead of an icon drawn here, the shell's icon of a coloured file of this name (its extension
+    // chooses the kind); the picture expected is what the icon shows.
+    const char* shellFile = nullptr;
 };
 
 void PrintTo(const IconCase& c, std::ostream* os) { *os << c.name; }
@@ -272,10 +278,36 @@ class WrittenIcon : public testing::TestWithParam<IconCase> {
 protected:
     void SetUp() override
     {
+        if (GetParam().shellFile) {
+            ShellIconOfColouredFile(GetParam().shellFile);
+            return;
+        }
         picture_ = MakePicture(GetParam().width, GetParam().height, GetParam().colouring);
         icon_ = MakeIcon(picture_);
     }
 
+    void ShellIconOfColouredFile(const std::string& name)
+    {
+        const std::string path = name.ends_with(".exe") ? testing_support::AddColouredProgram(folder_, name)
+                                                        : testing_support::AddColouredIconFile(folder_, name);
+        SHFILEINFOA info{};
+        SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_ICON);
+        icon_ = UniqueIcon(info.hIcon);
+        ASSERT_TRUE(icon_) << "no shell icon for " << name;
+        const testing_support::IconPicture shown = testing_support::ReadIconPicture(icon_.get());
+        // The file's own picture, in many colours, not the generic icon of a file.
+        ASSERT_TRUE(shown == testing_support::ColouredPicture())
+            << "the shell's icon of " << name << " is not its own picture (" << shown.OpaqueColours() << " colours)";
+        picture_.width = shown.width;
+        picture_.height = shown.height;
+        picture_.transparent = shown.transparent;
+        for (std::uint32_t rgb : shown.rgb)
+            picture_.argb.push_back(0xFF000000 | rgb);
+        // At 16 colours it is still a picture of most of them.
+        ASSERT_GE(testing_support::ReducedToStandardColours(shown).OpaqueColours(), 12u);
+    }
+
+    testing_support::TempFolder folder_;
     Picture picture_;
     UniqueIcon icon_;
 };
@@ -345,7 +377,9 @@ INSTANTIATE_TEST_SUITE_P(Icons, WrittenIcon,
                                          IconCase{"Wide20", 20, 16, Colouring::StandardColours},
                                          IconCase{"Odd33", 33, 33, Colouring::StandardColours},
                                          IconCase{"Huge256", 256, 256, Colouring::StandardColours},
-                                         IconCase{"ManyColours32", 32, 32, Colouring::ManyColours}),
+                                         IconCase{"ManyColours32", 32, 32, Colouring::ManyColours},
+                                         IconCase{"ShellApplication", 32, 32, Colouring::ManyColours, "colori.exe"},
+                                         IconCase{"ShellIconFile", 32, 32, Colouring::ManyColours, "tavolozza.ico"}),
                          [](const testing::TestParamInfo<IconCase>& icon) { return std::string(icon.param.name); });
 
 // ---- Handles that cannot be written ------------------------------------------------------------------
