@@ -34,7 +34,7 @@ void ModalWindowScope::OwnerEnabled(HWND owner)
     // The box enables its owner first, then hides itself and hands the activation on: the others are
     // enabled here, before the activation moves.
     for (ModalWindowScope* scope = innermost_; scope; scope = scope->outer_)
-        if (scope->owner_ == owner && scope->box_) {
+        if (scope->owner_ == owner) {
             scope->EnableOthers();
             return;
         }

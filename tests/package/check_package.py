@@ -93,7 +93,7 @@ def manifest_problems(exe_path):
     names = re.findall(r"--name=(\S+)", listing)
     if names != ["1"]:
         return [f"Zefirolo.exe has application manifests named {names}, expected one named 1"]
-    data = subprocess.run(["wrestool", "-x", "--type=24", "--name=1", str(exe_path)], capture_output=True,
+    data = subprocess.run(["wrestool", "-x", "--raw", "--type=24", "--name=1", str(exe_path)], capture_output=True,
                           check=True).stdout
     try:
         root = ElementTree.fromstring(data)

@@ -15,6 +15,12 @@ using namespace testing_support;
 
 namespace {
 
+// A window about to be activated, and whether the main window could be used then.
+struct Activation {
+    HWND window = nullptr;
+    bool mainEnabled = false;
+};
+
 // One dialog box of the thread at the moment of its destruction.
 struct DialogEnd {
     HWND owner = nullptr;
@@ -23,7 +29,8 @@ struct DialogEnd {
 };
 
 // Records, from a thread CBT hook, every dialog box (message boxes and the Save As dialog alike) of
-// this thread as it is destroyed. The program's own hooks, installed later, run before this one.
+// this thread as it is destroyed, and every activation of a window of the thread. The program's own
+// hooks, installed later, run before this one.
 class DialogEndRecorder {
 public:
     explicit DialogEndRecorder(HWND mainWindow)
@@ -41,6 +48,7 @@ public:
 
     bool Hooked() const { return hook_ != nullptr; }
     const std::vector<DialogEnd>& Ends() const { return ends_; }
+    const std::vector<Activation>& Activations() const { return activations_; }
     // Where the keyboard focus was as the first box was being made.
     HWND FocusBefore() const { return focusBefore_; }
 
@@ -54,6 +62,9 @@ private:
                 active_->focusBefore_ = GetFocus();
             }
         }
+        if (code == HCBT_ACTIVATE && active_)
+            active_->activations_.push_back({reinterpret_cast<HWND>(wParam),
+                                             IsWindowEnabled(active_->mainWindow_) != FALSE});
         if (code == HCBT_DESTROYWND && active_) {
             auto window = reinterpret_cast<HWND>(wParam);
             if (ClassName(window) == "#32770" && !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD)) {
@@ -70,6 +81,7 @@ private:
     static inline DialogEndRecorder* active_ = nullptr;
     HWND mainWindow_;
     std::vector<DialogEnd> ends_;
+    std::vector<Activation> activations_;
     bool madeOne_ = false;
     HWND focusBefore_ = nullptr;
     HHOOK hook_;
@@ -167,6 +179,16 @@ TEST_P(ModalOwners, OwnerAndMainWindowAreEnabledBeforeTheModalWindowIsDestroyed)
         }
     }
     EXPECT_EQ(applicationOwned, row.applicationOwned);
+
+    // A box that ends hands the activation to its owner, the application window, which hands it on
+    // to the main window: by then the main window can take it.
+    int handedBack = 0;
+    for (const Activation& activation : recorder.Activations())
+        if (activation.window == application_->Handle() || activation.window == form_->Handle()) {
+            ++handedBack;
+            EXPECT_TRUE(activation.mainEnabled) << "the activation came back while the main window was disabled";
+        }
+    EXPECT_GE(handedBack, 1);
 
     EXPECT_TRUE(IsWindowEnabled(application_->Handle()));
     EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
