@@ -117,6 +117,7 @@ protected:
         // The application window stands on the taskbar as the program's message loop shows it.
         ShowWindow(application_->Handle(), SW_SHOWNOACTIVATE);
         PumpMessages();
+        ASSERT_TRUE(IsWindowVisible(application_->Handle()));
     }
 
     TempFolder folder_;
