@@ -2,10 +2,19 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "platform/Errors.h"
 #include "platform/Handles.h"
 
+bool PlatformReplaceStep(const wchar_t* target, const wchar_t* replacement, const wchar_t* backup)
+{
+    return ReplaceFileW(target, replacement, backup, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE;
+}
+
 namespace {
+
+ReplaceStep replaceStep = PlatformReplaceStep;
 
 // The folder part of a full wide path, with its trailing backslash.
 std::wstring FolderOf(const std::wstring& path)
@@ -47,14 +56,30 @@ std::wstring FinalPath(const std::wstring& path)
     return final;
 }
 
+// A name of the program's own in `folder`: "~zf", four hex digits and `extension`.
+std::wstring OwnName(const std::wstring& folder, DWORD number, const wchar_t* extension)
+{
+    wchar_t name[16];
+    wsprintfW(name, L"~zf%04X.%s", static_cast<unsigned>(number & 0xFFFF), extension);
+    return folder + name;
+}
+
+DWORD NameSeed()
+{
+    return GetTickCount() ^ (GetCurrentProcessId() << 16);
+}
+
+bool Exists(const std::wstring& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 // A new, empty file of a name nobody uses in `folder`; it is created shared with nobody.
 UniqueFile CreateTemporaryIn(const std::wstring& folder, std::wstring& temporaryPath)
 {
-    DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        wchar_t name[16];
-        wsprintfW(name, L"~zf%04X.tmp", static_cast<unsigned>((seed + static_cast<DWORD>(attempt)) & 0xFFFF));
-        temporaryPath = folder + name;
+    DWORD seed = NameSeed();
+    for (DWORD attempt = 0; attempt < 100; ++attempt) {
+        temporaryPath = OwnName(folder, seed + attempt, L"tmp");
         UniqueFile file(CreateFileW(temporaryPath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file)
@@ -66,14 +91,30 @@ UniqueFile CreateTemporaryIn(const std::wstring& folder, std::wstring& temporary
     return UniqueFile();
 }
 
+// A name that no file in `folder` has, for the replaced file while the new one takes its place; empty
+// when none was found.
+std::wstring UnusedBackupNameIn(const std::wstring& folder)
+{
+    DWORD seed = NameSeed();
+    for (DWORD attempt = 0; attempt < 100; ++attempt) {
+        std::wstring path = OwnName(folder, seed + attempt, L"bak");
+        if (!Exists(path) && GetLastError() == ERROR_FILE_NOT_FOUND)
+            return path;
+    }
+    return {};
+}
+
 // Removes the temporary file unless it has been put in place.
 class TemporaryFile {
 public:
     explicit TemporaryFile(std::wstring path) : path_(std::move(path)) {}
     ~TemporaryFile()
     {
-        if (!path_.empty())
-            DeleteFileW(path_.c_str());
+        if (path_.empty())
+            return;
+        // A failed replace may have given it the replaced file's attributes, read-only among them.
+        SetFileAttributesW(path_.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path_.c_str());
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -84,7 +125,33 @@ private:
     std::wstring path_;
 };
 
+// After a failed replace, makes sure that a whole file stands at the target's name: the replaced one
+// when the replace left it under the backup name (moved back), else the new one. True when the new
+// bytes are there after all. The backup is removed once the target stands, and kept when nothing else
+// holds the replaced bytes.
+bool RecoverFromFailedReplace(const std::wstring& target, const std::wstring& replacement,
+                              const std::wstring& backup)
+{
+    bool targetStands = Exists(target);
+    if (!targetStands && Exists(backup))
+        targetStands = MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
+    bool newBytesStand = false;
+    if (!targetStands && Exists(replacement))
+        targetStands = newBytesStand =
+            MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
+    if (targetStands && Exists(backup)) {
+        SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(backup.c_str());
+    }
+    return newBytesStand;
+}
+
 }  // namespace
+
+ReplaceStep UseReplaceStep(ReplaceStep step)
+{
+    return std::exchange(replaceStep, step ? step : PlatformReplaceStep);
+}
 
 void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes)
 {
@@ -124,9 +191,18 @@ void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> 
         // The replaced file's attributes go with the new bytes (a hidden icon stays hidden): the
         // platform's replace keeps them, and its security, on Windows, though not under Wine.
         SetFileAttributesW(temporary.Path().c_str(), existing);
-        if (!ReplaceFileW(target.c_str(), temporary.Path().c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                          nullptr, nullptr))
+        // The replaced file goes to a backup name of the program's own while the new one takes its
+        // place: without one, a replace that fails half-way leaves the target gone, or under a name
+        // nobody knows, and the new bytes only in the temporary file.
+        std::wstring backup = UnusedBackupNameIn(FolderOf(target));
+        if (backup.empty())
             throw EFCreateError(path);
+        if (!replaceStep(target.c_str(), temporary.Path().c_str(), backup.c_str())) {
+            if (!RecoverFromFailedReplace(target, temporary.Path(), backup))
+                throw EFCreateError(path);
+        } else {
+            DeleteFileW(backup.c_str());  // the replaced bytes, no longer wanted
+        }
     }
     temporary.Keep();
 }

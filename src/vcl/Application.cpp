@@ -7,6 +7,7 @@
 #include "vcl/Form.h"
 #include "vcl/HintController.h"
 #include "vcl/HintWindow.h"
+#include "vcl/ModalWindow.h"
 
 TApplication* Application = nullptr;
 
@@ -95,6 +96,12 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             SetActiveWindow(mainWindow);
             return 0;
         }
+        break;
+    case WM_ENABLE:
+        // A box or dialog that the application owns gives it back as it ends: the program's other
+        // windows come back with it, before the activation moves on.
+        if (wParam)
+            ModalWindowScope::OwnerEnabled(handle_);
         break;
     case WM_SYSCOMMAND:
         // The taskbar entry's menu has no size or maximise of its own: the main window has a fixed size.
@@ -208,30 +215,6 @@ void TApplication::HandleException(const std::exception& error)
 void TApplication::ShowException(const std::exception& error)
 {
     std::string text = DisplayText(error.what());
-    TaskWindowsDisabled disabled;
+    ModalWindowScope modal(handle_);
     MessageBoxA(handle_, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
-}
-
-TaskWindowsDisabled::TaskWindowsDisabled() : focus_(GetFocus())
-{
-    EnumThreadWindows(GetCurrentThreadId(), DisableOne, reinterpret_cast<LPARAM>(this));
-}
-
-TaskWindowsDisabled::~TaskWindowsDisabled()
-{
-    for (HWND window : disabled_)
-        EnableWindow(window, TRUE);
-    if (focus_ && IsWindow(focus_))
-        SetFocus(focus_);
-}
-
-BOOL CALLBACK TaskWindowsDisabled::DisableOne(HWND window, LPARAM self) noexcept
-{
-    return AtErrorBoundary(FALSE, [&] {
-        if (IsWindowVisible(window) && IsWindowEnabled(window)) {
-            reinterpret_cast<TaskWindowsDisabled*>(self)->disabled_.push_back(window);
-            EnableWindow(window, FALSE);
-        }
-        return TRUE;
-    });
 }

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/ComApartment.h"
 #include "vcl/Component.h"
@@ -83,17 +82,3 @@ private:
 
 // The program's one application object; borrowed by the controls, owned by whoever made it.
 extern TApplication* Application;
-
-// Disables the application's enabled top-level windows for one scope, as a modal box or dialog does.
-class TaskWindowsDisabled {
-public:
-    TaskWindowsDisabled();
-    ~TaskWindowsDisabled();
-    TaskWindowsDisabled(const TaskWindowsDisabled&) = delete;
-    TaskWindowsDisabled& operator=(const TaskWindowsDisabled&) = delete;
-
-private:
-    static BOOL CALLBACK DisableOne(HWND window, LPARAM self) noexcept;
-    std::vector<HWND> disabled_;
-    HWND focus_;
-};

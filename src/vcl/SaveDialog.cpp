@@ -8,6 +8,7 @@
 #include "vcl/Application.h"
 #include "vcl/ErrorBoundary.h"
 #include "vcl/Form.h"
+#include "vcl/ModalWindow.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ bool TSaveDialog::Execute()
 
     BOOL confirmed;
     {
-        TaskWindowsDisabled disabled;
+        ModalWindowScope modal(dialog.hwndOwner);
         confirmed = late::GetSaveFileNameA(&dialog);
     }
     if (!confirmed)

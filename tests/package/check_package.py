@@ -1,17 +1,21 @@
 #!/usr/bin/python3
 """Checks a release zip as a user gets it: it holds Zefirolo.exe and LEGGIMI.txt and nothing else, and the
 exe is a release build of the expected target: small, for the expected machine, stripped (no symbol table,
-no debug sections) and importing nothing but Windows' own DLLs (no runtime DLL of the compiler beside it).
+no debug sections), importing nothing but Windows' own DLLs (no runtime DLL of the compiler beside it) and
+carrying its application manifest (run as the user who starts it, with no file virtualisation; made for
+the Windows versions from Vista to 11).
 
     check_package.py ZIP MACHINE MAX_BYTES OBJDUMP
 
-MACHINE is i386 or amd64; OBJDUMP is the objdump of the target's binutils.
+MACHINE is i386 or amd64; OBJDUMP is the objdump of the target's binutils. The manifest is read back with
+icoutils' wrestool.
 """
 import re
 import struct
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ElementTree
 import zipfile
 from pathlib import Path
 
@@ -24,6 +28,21 @@ WINDOWS_DLLS = {
     "uxtheme.dll",
 }
 EXPECTED_FILES = {"Zefirolo.exe", "LEGGIMI.txt"}
+
+# The manifest's namespaces, and the Windows versions it declares: Vista, 7, 8, 8.1, and 10 with 11.
+ASM_V1 = "urn:schemas-microsoft-com:asm.v1"
+ASM_V3 = "urn:schemas-microsoft-com:asm.v3"
+COMPATIBILITY = "urn:schemas-microsoft-com:compatibility.v1"
+SUPPORTED_OS = {
+    "{e2011457-1546-43c5-a5fe-008deee3d3f0}",
+    "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+    "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+    "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+    "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
+}
+# What a manifest of this program never declares: the common controls 6 (the program draws its own
+# controls in the classic look) and a DPI awareness (not declared yet).
+FORBIDDEN_MANIFEST_PARTS = ("Microsoft.Windows.Common-Controls", "dpiAware", "dpiAwareness")
 
 
 def coff_header(exe):
@@ -63,7 +82,43 @@ def problems_of(exe_path, machine, max_bytes, objdump):
     foreign = [name for name in imports if name.lower() not in WINDOWS_DLLS]
     if foreign:
         found.append(f"imports DLLs that are not Windows' own: {', '.join(foreign)}")
+    found += manifest_problems(exe_path)
     return found, len(exe), sorted(imports, key=str.lower)
+
+
+def manifest_problems(exe_path):
+    """What is wrong with the exe's application manifest (resource type 24, name 1), read back from the exe."""
+    listing = subprocess.run(["wrestool", "-l", "--type=24", str(exe_path)], capture_output=True, text=True,
+                             check=True).stdout
+    names = re.findall(r"--name=(\S+)", listing)
+    if names != ["1"]:
+        return [f"Zefirolo.exe has application manifests named {names}, expected one named 1"]
+    data = subprocess.run(["wrestool", "-x", "--raw", "--type=24", "--name=1", str(exe_path)], capture_output=True,
+                          check=True).stdout
+    try:
+        root = ElementTree.fromstring(data)
+    except ElementTree.ParseError as error:
+        return [f"the manifest is not well-formed XML: {error}"]
+    found = []
+    if root.tag != f"{{{ASM_V1}}}assembly" or root.get("manifestVersion") != "1.0":
+        found.append(f"the manifest's root is {root.tag} version {root.get('manifestVersion')}, not an assembly 1.0")
+    levels = root.findall(f"{{{ASM_V3}}}trustInfo/{{{ASM_V3}}}security/{{{ASM_V3}}}requestedPrivileges/"
+                          f"{{{ASM_V3}}}requestedExecutionLevel")
+    if len(levels) != 1:
+        found.append(f"the manifest has {len(levels)} requested execution levels, expected one")
+    elif (levels[0].get("level"), levels[0].get("uiAccess")) != ("asInvoker", "false"):
+        found.append(f"the manifest asks for level {levels[0].get('level')} with uiAccess "
+                     f"{levels[0].get('uiAccess')}, expected asInvoker with uiAccess false")
+    declared = [entry.get("Id", "").lower() for entry in
+                root.findall(f"{{{COMPATIBILITY}}}compatibility/{{{COMPATIBILITY}}}application/"
+                             f"{{{COMPATIBILITY}}}supportedOS")]
+    if sorted(declared) != sorted(SUPPORTED_OS):
+        found.append(f"the manifest declares the Windows versions {sorted(declared)}, expected {sorted(SUPPORTED_OS)}")
+    text = data.decode("utf-8", errors="replace")
+    for part in FORBIDDEN_MANIFEST_PARTS:
+        if part in text:
+            found.append(f"the manifest declares {part}")
+    return found
 
 
 def main():
@@ -85,7 +140,8 @@ def main():
         print(f"{package.name}: {text}")
     if found:
         return 1
-    print(f"{package.name}: Zefirolo.exe for {machine}, {size} bytes, stripped, imports {', '.join(imports)}")
+    print(f"{package.name}: Zefirolo.exe for {machine}, {size} bytes, stripped, imports {', '.join(imports)}, "
+          "manifest asInvoker for Windows Vista to 11")
     return 0
 
 
