@@ -3,7 +3,7 @@
 exe is a release build of the expected target: small, for the expected machine, stripped (no symbol table,
 no debug sections), importing nothing but Windows' own DLLs (no runtime DLL of the compiler beside it) and
 carrying its application manifest (run as the user who starts it, with no file virtualisation; made for
-the Windows versions from Vista to 11).
+the Windows versions from 7 to 11).
 
     check_package.py ZIP MACHINE MAX_BYTES OBJDUMP
 
@@ -29,19 +29,18 @@ WINDOWS_DLLS = {
 }
 EXPECTED_FILES = {"Zefirolo.exe", "LEGGIMI.txt"}
 
-# The manifest's namespaces, and the Windows versions it declares: Vista, 7, 8, 8.1, and 10 with 11.
+# The manifest's namespaces, and the Windows versions it declares: 7, 8, 8.1, and 10 with 11.
 ASM_V1 = "urn:schemas-microsoft-com:asm.v1"
 ASM_V3 = "urn:schemas-microsoft-com:asm.v3"
 COMPATIBILITY = "urn:schemas-microsoft-com:compatibility.v1"
 SUPPORTED_OS = {
-    "{e2011457-1546-43c5-a5fe-008deee3d3f0}",
     "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
     "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
     "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
     "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
 }
 # What a manifest of this program never declares: the common controls 6 (the program draws its own
-# controls in the classic look) and a DPI awareness (not declared yet).
+# controls in the classic look) and a DPI awareness (none is declared).
 FORBIDDEN_MANIFEST_PARTS = ("Microsoft.Windows.Common-Controls", "dpiAware", "dpiAwareness")
 
 
@@ -141,7 +140,7 @@ def main():
     if found:
         return 1
     print(f"{package.name}: Zefirolo.exe for {machine}, {size} bytes, stripped, imports {', '.join(imports)}, "
-          "manifest asInvoker for Windows Vista to 11")
+          "manifest asInvoker for Windows 7 to 11")
     return 0
 
 
