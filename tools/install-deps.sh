@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++-mingw-w64-i686 g++-mingw-w64-x86-64 googletest
           wine wine64 fonts-wine fonts-liberation xvfb xdotool x11-utils
           python3-pil icoutils clang libclang-rt-14-dev g++
-          binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 debian-archive-keyring)
+          binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 debian-archive-keyring locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -17,4 +17,10 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq "${missing[@]}"
+fi
+# A locale whose language has no ANSI code page of its own: under it Wine runs with UTF-8 as the ANSI
+# code page, as Windows 10 and 11 can be set. It must exist on the Linux side too, or Wine falls back
+# to ASCII for the names of files and cannot make one named in another script.
+if ! locale -a 2>/dev/null | grep -qx 'hi_IN.utf8'; then
+  localedef -i hi_IN -c -f UTF-8 hi_IN.UTF-8
 fi

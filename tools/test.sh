@@ -35,7 +35,7 @@ timed "32-bit runtime" bash tools/wine32-runtime.sh >/dev/null
 # seen) as it runs. Then everything else, one test at a time: several tests use the one desktop, its
 # focus and real input.
 # The tables of names and of the user's paths, and the conversions, are also run under UTF-8.
-utf8_tests='^(AnsiText\.|ListedNames\.|Folders/ListedFolders|EndToEnd\.UserPaths$)'
+utf8_tests='^(AnsiText\.|ListedNames\.|Folders/ListedFolders|ListedFoldersWithoutShortNames\.|EndToEnd\.UserPaths$)'
 for target in win64 win32; do
   export ZEFIROLO_TARGET=$target
   timed "$target fault table" tools/wine-session.sh bash -c \
@@ -43,6 +43,6 @@ for target in win64 win32; do
   timed "$target suite" tools/wine-session.sh ctest --preset "$target" -E '^Faults\.' "$@"
   # Once more where UTF-8 is the ANSI code page, as Windows 10 and 11 can be set: Wine takes the code
   # page from the locale, and one with no ANSI code page of its own gives 65001.
-  timed "$target under UTF-8" env LANG=hi_IN.UTF-8 LC_ALL=hi_IN.UTF-8 tools/wine-session.sh \
+  timed "$target under UTF-8" env LANG=hi_IN.UTF-8 LC_ALL=hi_IN.UTF-8 ZEFIROLO_ANSI_CODE_PAGE=65001 tools/wine-session.sh \
     ctest --preset "$target" -R "$utf8_tests" "$@"
 done

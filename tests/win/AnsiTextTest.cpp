@@ -3,6 +3,7 @@
 // no conversion flags; under Wine UTF-7 stands in for that rule, as it refuses them too.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/AnsiText.h"
@@ -45,6 +46,16 @@ TEST(AnsiText, EachCodePageSpellsANameOrSaysItCannot)
             EXPECT_EQ(WideFromAnsi(c.text, c.codePage), c.name);
         }
     }
+}
+
+TEST(AnsiText, TheTestsRunUnderTheCodePageTheyWereStartedFor)
+{
+    // The test command runs the tables of names once more under UTF-8: that they then really meet it
+    // is checked here, for the code page comes from the locale, which could fall back unnoticed.
+    const char* expected = std::getenv("ZEFIROLO_ANSI_CODE_PAGE");
+    if (!expected)
+        GTEST_SKIP() << "no code page asked for";
+    EXPECT_EQ(GetACP(), static_cast<UINT>(std::atoi(expected)));
 }
 
 }  // namespace
