@@ -2,14 +2,12 @@
 """A click on the file list's hint reaches the list below it, as a click on the item itself does.
 
 The real exe under Wine, the real pointer and buttons of the display (xdotool). The pointer rests on an
-item of the file list until the list's hint shows below it, over later items; the pointer then stays
-where it is and a button is clicked inside the hint's place. A primary click must select the item under
+item of the file list until the list's hint shows below it, over later items; the pointer then moves into
+the hint, over a later item, and a button is clicked there. A primary click must select the item under
 it and show that file's facts in the labels (read from outside), every time: each row tries it several
-times. With the buttons swapped (a left-handed user: the physical right button is the primary one) the
-primary click is the physical right button, and the physical left one, now the secondary button, must
-select nothing: a Down key pressed after it moves on from the file selected before. Each row opens a
-desktop of its own, whose process reads the buttons' setting as it starts and maps the display's
-buttons by it.
+times. A secondary click must select nothing: a Down key pressed after it moves on from the file
+selected before. (The buttons swapped are tried in-process by the hint window's own test: under Wine a
+swap set by another process does not reach the program's input.)
 
     click_through_hint.py ZEFIROLO_EXE UI_PROBE_EXE POINTER_PROBE_EXE
 """
@@ -24,7 +22,7 @@ EXE, PROBE, POINTER = sys.argv[1:4]
 WINE = os.environ.get("ZEFIROLO_WINE", "/usr/lib/wine/wine64")
 CAPTION = "      Zefirolo e cattura icona"
 FILES = [f"voce{i}.txt" for i in range(9)]  # all fit in the list: no scrolling
-X_BUTTON = {"left": "1", "right": "3"}       # the physical buttons, by xdotool's numbers
+X_BUTTON = {"primary": "1", "secondary": "3"}  # the buttons as made, by xdotool's numbers
 # The items the pointer rests on, one a try; the hint then covers later ones.
 RESTS = [0, 1, 2, 3]
 
@@ -46,24 +44,6 @@ def probe(*args: str) -> list[str]:
 
 def pointer_probe(*args: str) -> list[str]:
     return run(WINE, POINTER, *args)
-
-
-def reg(*args: str) -> None:
-    subprocess.run([WINE, "reg", *args, "/f"], capture_output=True, check=args[0] == "add")
-
-
-APP_DEFAULTS = "HKCU\\Software\\Wine\\AppDefaults\\" + os.path.basename(EXE)
-
-
-def use_desktop(name: str) -> None:
-    """The program opens on a new desktop `name`, which the probes look at."""
-    reg("add", "HKCU\\Software\\Wine\\Explorer\\Desktops", "/v", name, "/d", "1024x768")
-    reg("add", APP_DEFAULTS + "\\Explorer", "/v", "Desktop", "/d", name)
-    os.environ["ZEFIROLO_DESKTOP"] = name
-    DESKTOPS.append(name)
-
-
-DESKTOPS: list[str] = []
 
 
 def xdotool(*args: str) -> None:
@@ -110,7 +90,7 @@ class Program:
             except Failure:
                 if attempt == 2 or self.process.poll() is not None:
                     raise Failure("the window did not appear") from None
-        self.desktop = run("xdotool", "search", "--name", os.environ["ZEFIROLO_DESKTOP"] + " - Wine desktop")[0]
+        self.desktop = run("xdotool", "search", "--name", "Default - Wine desktop")[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", self.desktop], stderr=subprocess.DEVNULL)
         time.sleep(0.5)
         middles = [self.item(i) for i in (0, 1)]
@@ -154,35 +134,24 @@ class Program:
 
 @dataclass
 class Row:
-    name: str
-    swapped: bool
-    button: str    # the physical button clicked on the hint
+    button: str    # the button clicked on the hint
     selects: bool  # whether that click is the primary one
 
 
-ROWS = [
-    Row("primary click, buttons as made", False, "left", True),
-    Row("primary click, buttons swapped", True, "right", True),
-    Row("secondary click, buttons swapped", True, "left", False),
-    Row("secondary click, buttons as made", False, "right", False),
-]
+ROWS = [Row("primary", True), Row("secondary", False)]
 
 
 def run_row(row: Row) -> str:
-    primary = "right" if row.swapped else "left"
     with tempfile.TemporaryDirectory(prefix="zefirolo-suggerimento-") as folder:
         for index, name in enumerate(FILES):
             with open(os.path.join(folder, name), "wb") as f:
                 f.write(b"x" * (index + 1))
-        os.environ.pop("ZEFIROLO_DESKTOP", None)
-        pointer_probe("swap", "1" if row.swapped else "0")
-        use_desktop(f"Suggerimento{os.getpid()}{row.name.split(',')[0][:3]}{int(row.swapped)}")
         program = Program(folder)
         try:
             # A file selected the plain way first, so that a click that selects nothing shows.
             program.move(program.item(0))
             time.sleep(0.2)
-            program.click(primary)
+            program.click("primary")
             wait_for_labels(facts(0), "a primary click on item 0 itself")
             selected = 0
             seen = []
@@ -191,11 +160,15 @@ def run_row(row: Row) -> str:
                 # Inside the hint, and over the list: the hint starts at the pointer's x.
                 point = (left + 4, (top + bottom) // 2)
                 under = program.item_at(point[1])
-                if not 0 <= under < len(FILES) or under in (selected, selected + 1):
+                # A secondary click is told from none by the Down after it: the item Down selects is
+                # not to be the one under the hint.
+                useless = (selected,) if row.selects else (selected, selected + 1)
+                if not 0 <= under < len(FILES) or under in useless:
                     raise Failure(f"try {attempt}: the hint {left},{top},{right},{bottom} lies over item "
                                   f"{under}, of no use to the test")
                 before = probe("labels", CAPTION)
-                program.click(row.button)  # the pointer stays where it rested
+                program.move(point)  # over the hint, which stays: it stands for the list below
+                program.click(row.button)
                 if row.selects:
                     wait_for_labels(facts(under), f"try {attempt}: a click on the hint over item {under}")
                     selected = under
@@ -216,21 +189,13 @@ def run_row(row: Row) -> str:
 
 
 def main() -> int:
-    swapped_before = pointer_probe("swapped")[0]
     failed = 0
-    try:
-        for row in ROWS:
-            try:
-                print(f"PASS  {row.name:36}  {run_row(row)}", flush=True)
-            except Failure as error:
-                failed += 1
-                print(f"FAIL  {row.name:36}  {error}", flush=True)
-    finally:
-        os.environ.pop("ZEFIROLO_DESKTOP", None)
-        pointer_probe("swap", swapped_before)
-        reg("delete", APP_DEFAULTS)
-        for name in DESKTOPS:
-            reg("delete", "HKCU\\Software\\Wine\\Explorer\\Desktops", "/v", name)
+    for row in ROWS:
+        try:
+            print(f"PASS  {row.button:10} click  {run_row(row)}", flush=True)
+        except Failure as error:
+            failed += 1
+            print(f"FAIL  {row.button:10} click  {error}", flush=True)
     print(f"{len(ROWS) - failed} passed, {failed} failed")
     return 1 if failed else 0
 
