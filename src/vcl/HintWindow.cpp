@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 #include "vcl/Application.h"
 
 namespace {
@@ -19,36 +21,42 @@ RECT DesktopRect()
     return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-// The input flags that repeat the mouse button's press or release that `message` reports; 0: none.
-DWORD ButtonFlags(UINT message)
+// The input flags of the physical button that the system reports as `down`, a button-down message:
+// input names the physical buttons, and with swapped buttons the primary one is the physical right.
+std::pair<DWORD, DWORD> PhysicalButtonFlags(UINT down)
 {
-    switch (message) {
+    bool swapped = GetSystemMetrics(SM_SWAPBUTTON) != 0;
+    switch (down) {
     case WM_LBUTTONDOWN:
-        return MOUSEEVENTF_LEFTDOWN;
-    case WM_LBUTTONUP:
-        return MOUSEEVENTF_LEFTUP;
+        return swapped ? std::pair{MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP}
+                       : std::pair{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
     case WM_RBUTTONDOWN:
-        return MOUSEEVENTF_RIGHTDOWN;
-    case WM_RBUTTONUP:
-        return MOUSEEVENTF_RIGHTUP;
+        return swapped ? std::pair{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}
+                       : std::pair{MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
     case WM_MBUTTONDOWN:
-        return MOUSEEVENTF_MIDDLEDOWN;
-    case WM_MBUTTONUP:
-        return MOUSEEVENTF_MIDDLEUP;
+        return {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP};
     case WM_XBUTTONDOWN:
-        return MOUSEEVENTF_XDOWN;
-    case WM_XBUTTONUP:
-        return MOUSEEVENTF_XUP;
+        return {MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP};
     default:
-        return 0;
+        return {0, 0};
     }
 }
 
-// A pixel's coordinate in the 0 to 65535 range of absolute mouse input, rounded up so that the
-// system's rounding down brings back the same pixel.
-LONG NormalisedCoordinate(LONG pixel, LONG extent)
+// The button-down message that `up`, a button-up message, ends.
+UINT PressEndedBy(UINT up)
 {
-    return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + extent - 1) / extent);
+    switch (up) {
+    case WM_LBUTTONUP:
+        return WM_LBUTTONDOWN;
+    case WM_RBUTTONUP:
+        return WM_RBUTTONDOWN;
+    case WM_MBUTTONUP:
+        return WM_MBUTTONDOWN;
+    case WM_XBUTTONUP:
+        return WM_XBUTTONDOWN;
+    default:
+        return 0;
+    }
 }
 
 // Moves `rect` into `bounds`; where it is larger, its top-left corner stays inside.
@@ -105,23 +113,34 @@ void THintWindow::HideHint()
     ShowWindow(Handle(), SW_HIDE);
 }
 
-void THintWindow::PassButtonBelow(UINT message, WPARAM wParam, POINT point)
+void THintWindow::HoldPress(UINT down, WPARAM wParam)
 {
     // Answering HTTRANSPARENT would pass the click on under Windows, but Wine then delivers it to no
-    // window at all. So the window takes the press (and a release queued behind it), goes, and repeats
-    // it as input: it reaches what lies below through the system, with its activation and capture.
-    ClientToScreen(Handle(), &point);
+    // window at all. So the window goes, keeps the press to itself until its release, and then repeats
+    // the whole click as input, which reaches what lies below through the system with its activation,
+    // capture and selection. Repeated at the press, it would queue behind a release already on its way:
+    // the window below would get a release first and then a press that never ends.
     HideHint();
-    // At the place of the original, which the pointer may have left since.
-    RECT desktop = DesktopRect();
-    INPUT button{};
-    button.type = INPUT_MOUSE;
-    button.mi.dx = NormalisedCoordinate(point.x - desktop.left, desktop.right - desktop.left);
-    button.mi.dy = NormalisedCoordinate(point.y - desktop.top, desktop.bottom - desktop.top);
-    button.mi.dwFlags = ButtonFlags(message) | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    if (message == WM_XBUTTONDOWN || message == WM_XBUTTONUP)
-        button.mi.mouseData = GET_XBUTTON_WPARAM(wParam);
-    SendInput(1, &button, sizeof button);
+    heldPress_ = down;
+    heldXButton_ = down == WM_XBUTTONDOWN ? GET_XBUTTON_WPARAM(wParam) : 0;
+    SetCapture(Handle());
+}
+
+void THintWindow::RepeatHeldClick(UINT up)
+{
+    if (heldPress_ == 0 || PressEndedBy(up) != heldPress_)
+        return;
+    auto [downFlags, upFlags] = PhysicalButtonFlags(heldPress_);
+    DWORD xButton = heldXButton_;
+    heldPress_ = 0;
+    ReleaseCapture();
+    // Where the pointer is: no move, so the hint's pause does not start again under a still pointer.
+    INPUT click[2]{};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = downFlags;
+    click[1].mi.dwFlags = upFlags;
+    click[0].mi.mouseData = click[1].mi.mouseData = xButton;
+    SendInput(2, click, sizeof click[0]);
 }
 
 void THintWindow::Paint(HDC dc)
@@ -157,15 +176,20 @@ LRESULT THintWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
     case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
     case WM_XBUTTONDOWN:
+        HoldPress(message, wParam);
+        return message == WM_XBUTTONDOWN ? TRUE : 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
     case WM_XBUTTONUP:
-        PassButtonBelow(message, wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return message == WM_XBUTTONDOWN || message == WM_XBUTTONUP ? TRUE : 0;
+        RepeatHeldClick(message);
+        return message == WM_XBUTTONUP ? TRUE : 0;
+    case WM_CAPTURECHANGED:
+        heldPress_ = 0;  // taken away: the release will not come here
+        return 0;
     case WM_TIMER:
         if (OnTimer)
             OnTimer(static_cast<UINT_PTR>(wParam));

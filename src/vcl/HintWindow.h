@@ -50,7 +50,10 @@ protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void PassButtonBelow(UINT message, WPARAM wParam, POINT point);
+    void HoldPress(UINT down, WPARAM wParam);
+    void RepeatHeldClick(UINT up);
     void Paint(HDC dc);
     TFont canvasFont_;
+    UINT heldPress_ = 0;  // the button-down message of a press on the hint awaiting its release; 0: none
+    DWORD heldXButton_ = 0;
 };

@@ -266,25 +266,55 @@ TEST_F(HintWindowLook, NeverTakesTheFocusAndPassesClicksOnToWhatLiesBelow)
 {
     int clicks = 0;
     form_->BitBtn1->OnClick = [&](TComponent*) { ++clicks; };
-    HWND focus = GetFocus();
-    HWND active = GetActiveWindow();
-
-    // The hint covers the middle of the Save button.
     RECT button{};
     GetWindowRect(form_->BitBtn1->Handle(), &button);
-    POINT middle{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
-    HintWindow().ActivateHint({middle.x - 30, middle.y - 10, middle.x + 30, middle.y + 10}, "Sopra");
-    ASSERT_TRUE(HintShown());
-    EXPECT_EQ(GetFocus(), focus);
-    EXPECT_EQ(GetActiveWindow(), active);
+    POINT centre{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
 
-    // A real click at that place presses the button below: the press, and the release a moment later.
-    MouseInput(MOUSEEVENTF_LEFTDOWN, middle);
-    EXPECT_TRUE(PumpUntil([&] { return GetCapture() == form_->BitBtn1->Handle(); }));
-    MouseInput(MOUSEEVENTF_LEFTUP, middle);
-    EXPECT_TRUE(PumpUntil([&] { return clicks == 1; }));
-    EXPECT_FALSE(HintShown());
-    EXPECT_EQ(GetActiveWindow(), active);
+    // The physical button pressed on the hint; only the primary one presses the Save button below.
+    // (Under Wine a swap of the buttons changes SM_SWAPBUTTON but not how input is mapped, so the
+    // buttons are tried as made only.)
+    struct Case {
+        const char* name;
+        DWORD down, up;
+        bool primary;
+    };
+    const Case cases[] = {
+        {"left button", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, true},
+        {"right button", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, false},
+        {"left button again", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, true},
+    };
+    for (int index = 0; index < 3; ++index) {
+        const Case& c = cases[index];
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        HWND focus = GetFocus();
+        HWND active = GetActiveWindow();
+        // Each case a little further right: clicks of two cases never make a double click.
+        POINT middle{centre.x - 12 + 8 * index, centre.y};
+        // The hint covers the middle of the Save button.
+        HintWindow().ActivateHint({middle.x - 30, middle.y - 10, middle.x + 30, middle.y + 10}, "Sopra");
+        ASSERT_TRUE(HintShown());
+        EXPECT_EQ(GetFocus(), focus);
+        EXPECT_EQ(GetActiveWindow(), active);
+
+        // A real click at that place, the release a moment after the press.
+        MouseInput(c.down, middle);
+        EXPECT_TRUE(PumpUntil([&] { return !HintShown(); }));
+        MouseInput(c.up, middle);
+        if (!c.primary) {
+            // Then a primary click on the button itself, with no hint over it: input keeps its order,
+            // so once that one has counted, whatever the click on the hint did has counted too.
+            MouseInput(MOUSEEVENTF_LEFTDOWN, middle);
+            MouseInput(MOUSEEVENTF_LEFTUP, middle);
+        }
+        EXPECT_TRUE(PumpUntil([&] { return clicks >= 1; }));
+        PumpUntil([&] { return GetCapture() == nullptr; });
+        EXPECT_EQ(clicks, 1);
+        // Pressed and released in that order: no window holds the pointer.
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_FALSE(HintShown());
+        EXPECT_EQ(GetActiveWindow(), active);
+    }
 }
 
 TEST(PointerImageDepth, IsTheDistanceFromTheHotSpotToBelowTheLowestVisibleRow)
