@@ -21,11 +21,10 @@ RECT DesktopRect()
     return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-// The input flags of the physical button that the system reports as `down`, a button-down message:
-// input names the physical buttons, and with swapped buttons the primary one is the physical right.
-std::pair<DWORD, DWORD> PhysicalButtonFlags(UINT down)
+}  // namespace
+
+std::pair<DWORD, DWORD> PhysicalButtonFlags(UINT down, bool swapped)
 {
-    bool swapped = GetSystemMetrics(SM_SWAPBUTTON) != 0;
     switch (down) {
     case WM_LBUTTONDOWN:
         return swapped ? std::pair{MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP}
@@ -41,6 +40,8 @@ std::pair<DWORD, DWORD> PhysicalButtonFlags(UINT down)
         return {0, 0};
     }
 }
+
+namespace {
 
 // The button-down message that `up`, a button-up message, ends.
 UINT PressEndedBy(UINT up)
@@ -130,7 +131,7 @@ void THintWindow::RepeatHeldClick(UINT up)
 {
     if (heldPress_ == 0 || PressEndedBy(up) != heldPress_)
         return;
-    auto [downFlags, upFlags] = PhysicalButtonFlags(heldPress_);
+    auto [downFlags, upFlags] = PhysicalButtonFlags(heldPress_, GetSystemMetrics(SM_SWAPBUTTON) != 0);
     DWORD xButton = heldXButton_;
     heldPress_ = 0;
     ReleaseCapture();

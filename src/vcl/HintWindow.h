@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "vcl/Control.h"
 
@@ -22,6 +23,11 @@ struct THintInfo {
     std::string HintStr;
     void* HintData = nullptr;
 };
+
+// The input flags (press, release) that repeat the button of `down`, a button-down message. Input
+// names the physical buttons: with the buttons `swapped` (a left-handed user), the primary button,
+// which the system reports as the left, is the physical right one.
+std::pair<DWORD, DWORD> PhysicalButtonFlags(UINT down, bool swapped);
 
 // The hint window: a topmost popup of its own class that never takes the focus and passes clicks on
 // to what lies below; its text is its window text, drawn in the font of its canvas.

@@ -4,6 +4,8 @@
 // in, in a window 6 pixels larger than the text with a 1-pixel raised edge, wrapped only at the screen's
 // width and kept inside the desktop.
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "HintFixture.h"
@@ -314,6 +316,32 @@ TEST_F(HintWindowLook, NeverTakesTheFocusAndPassesClicksOnToWhatLiesBelow)
         EXPECT_EQ(GetCapture(), nullptr);
         EXPECT_FALSE(HintShown());
         EXPECT_EQ(GetActiveWindow(), active);
+    }
+}
+
+TEST(HintClickRepeat, IsThePhysicalButtonOfThePressAsTheButtonsAreSet)
+{
+    // Under Wine the buttons' swap does not reach a program's input, so no click from outside can show
+    // this: a left-handed user's primary click comes as the left button's messages and must be repeated
+    // as the physical right button, which the system maps back to the primary one.
+    struct Case {
+        UINT down;
+        bool swapped;
+        DWORD press;
+        DWORD release;
+    };
+    const Case cases[] = {
+        {WM_LBUTTONDOWN, false, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
+        {WM_LBUTTONDOWN, true, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+        {WM_RBUTTONDOWN, false, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+        {WM_RBUTTONDOWN, true, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
+        {WM_MBUTTONDOWN, true, MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP},
+        {WM_XBUTTONDOWN, true, MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP},
+        {WM_MOUSEMOVE, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.down) + (c.swapped ? " swapped" : ""));
+        EXPECT_EQ(PhysicalButtonFlags(c.down, c.swapped), std::make_pair(c.press, c.release));
     }
 }
 
