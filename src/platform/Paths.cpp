@@ -19,11 +19,7 @@ std::wstring WideCurrentDirectory()
     }
     folder.resize(length < folder.size() ? length : 0);
     // A folder entered in the `\\?\` form may be given back in it: the lists show the plain path.
-    if (folder.rfind(L"\\\\?\\UNC\\", 0) == 0)
-        return L"\\\\" + folder.substr(8);
-    if (folder.rfind(L"\\\\?\\", 0) == 0)
-        return folder.substr(4);
-    return folder;
+    return PlainPath(folder);
 }
 
 // The short form of a full path. Asked in the `\\?\` form: otherwise the path rules would first

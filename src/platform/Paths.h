@@ -77,6 +77,16 @@ inline std::wstring VerbatimPath(const std::wstring& path)
     return L"\\\\?\\" + path;
 }
 
+// The plain path that a path in the `\\?\` form stands for; any other path as it is.
+inline std::wstring PlainPath(const std::wstring& path)
+{
+    if (path.rfind(L"\\\\?\\UNC\\", 0) == 0)
+        return L"\\\\" + path.substr(8);
+    if (path.rfind(L"\\\\?\\", 0) == 0)
+        return path.substr(4);
+    return path;
+}
+
 // A wide folder, a backslash unless it already ends in one, and a name.
 inline std::wstring JoinPath(const std::wstring& folder, const std::wstring& name)
 {

@@ -4,6 +4,7 @@
 
 #include "platform/AnsiText.h"
 #include "platform/LateBound.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -14,15 +15,6 @@ using UniqueItemIdList = std::unique_ptr<ITEMIDLIST, ItemIdListFree>;
 
 constexpr UINT kFacts = SHGFI_ICON | SHGFI_DISPLAYNAME | SHGFI_TYPENAME;
 constexpr std::string_view kVerbatimPrefix = "\\\\?\\";
-constexpr std::string_view kVerbatimNetworkPrefix = "\\\\?\\UNC\\";
-
-// The path a `\\?\` path stands for, as the shell writes it.
-std::string PlainPath(const std::string& verbatim)
-{
-    if (verbatim.rfind(kVerbatimNetworkPrefix, 0) == 0)
-        return "\\\\" + verbatim.substr(kVerbatimNetworkPrefix.size());
-    return verbatim.substr(kVerbatimPrefix.size());
-}
 
 // A failed query may still have put an icon in the record (seen under Wine): it is ours to destroy,
 // and no fact of the file. The record is left empty then.
@@ -60,7 +52,7 @@ DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info)
         if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
             return 0;
     }
-    return QueryThroughItemList(WideFromAnsi(verbatim ? PlainPath(path) : path), info);
+    return QueryThroughItemList(PlainPath(WideFromAnsi(path)), info);
 }
 
 DWORD_PTR QueryShellFileInfo(const std::wstring& widePath, SHFILEINFOA& info)
@@ -68,10 +60,5 @@ DWORD_PTR QueryShellFileInfo(const std::wstring& widePath, SHFILEINFOA& info)
     // An item list is made for any path, whether a file is there or not.
     if (GetFileAttributesW(widePath.c_str()) == INVALID_FILE_ATTRIBUTES)
         return 0;
-    std::wstring plain = widePath;
-    if (plain.rfind(L"\\\\?\\UNC\\", 0) == 0)
-        plain = L"\\\\" + plain.substr(8);
-    else if (plain.rfind(L"\\\\?\\", 0) == 0)
-        plain = plain.substr(4);
-    return QueryThroughItemList(plain, info);
+    return QueryThroughItemList(PlainPath(widePath), info);
 }
