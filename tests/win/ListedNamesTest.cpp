@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Capture.h"
+#include "ColouredFiles.h"
 #include "MainWindow.h"
 #include "OwnerDrawnItems.h"
 #include "icon/Icon.h"
@@ -199,6 +200,46 @@ TEST_F(ListedNames, WithoutShortNamesEachFileStillShowsItsOwnFacts)
     OpenWindow(folder_.Path());
     ASSERT_EQ(form_->FileListBox1->Count(), static_cast<int>(std::size(kFiles)));
     ExpectEachItemShowsItsOwnFile({std::begin(kFiles), std::end(kFiles)});
+}
+
+TEST_F(ListedNames, ColouredFilesNamedInOtherScriptsShowTheirOwnIconAlsoWithoutShortNames)
+{
+    // An application with an icon of its own and that icon as a file, under names the code page may
+    // not spell: reached by a short name, or on a volume without them by the wide name alone, each
+    // must show the shell's type and its own many-coloured picture, not the generic page.
+    struct Coloured {
+        std::wstring name;
+        std::string (*add)(const TempFolder&, const std::string&);
+    };
+    const Coloured files[] = {
+        {L"\u03B1\u03B2\u03B3 colori.exe", AddColouredProgram},
+        {L"\u65E5\u672C\u8A9E.ico", AddColouredIconFile},
+    };
+    TempFolder plain;
+    std::vector<std::string> types;
+    for (const Coloured& file : files) {
+        std::string extension = Narrow(file.name.substr(file.name.rfind(L'.')));
+        std::string made = file.add(folder_, "fatto" + extension);
+        ASSERT_TRUE(MoveFileW(Wide(made).c_str(), (Wide(folder_.Path()) + L"\\" + file.name).c_str()));
+        SHFILEINFOA info{};
+        SHGetFileInfoA(file.add(plain, "semplice" + extension).c_str(), 0, &info, sizeof info, SHGFI_TYPENAME);
+        types.push_back(info.szTypeName);
+    }
+    const IconPicture coloured = ColouredPicture();
+    ASSERT_GT(coloured.OpaqueColours(), 16u);
+
+    NoShortNames volume;
+    OpenWindow(folder_.Path());
+    ASSERT_EQ(form_->FileListBox1->Count(), 2);
+    for (int index = 0; index < 2; ++index) {
+        const std::string text = form_->FileListBox1->Item(index);
+        SCOPED_TRACE(text);
+        SelectFileAt(*form_, index);
+        const bool program = text.size() > 4 && text.substr(text.size() - 4) == ".exe";
+        EXPECT_EQ(Type(), types[program ? 0 : 1]);
+        ASSERT_TRUE(Capture().HasHandle());
+        EXPECT_EQ(ReadIconPicture(Capture().Handle()), coloured) << "not the file's own picture";
+    }
 }
 
 TEST_F(ListedNames, NamesWithCharactersWindowsForbidsShowTheirOwnFileOrNone)
