@@ -35,7 +35,7 @@ void TDirectoryListBox::SetDirectory(const std::string& folder)
 
 void TDirectoryListBox::OpenWide(const std::wstring& wideFolder)
 {
-    if (SetCurrentDirectoryW(VerbatimPath(wideFolder).c_str()))
+    if (EnterWideFolder(wideFolder))
         TakeCurrentFolder();
     else
         folder_.Enter();

@@ -88,7 +88,7 @@ void TFileListBox::SetDirectory(const std::wstring& wideFolder)
     if (lstrcmpiW(wideFolder.c_str(), folder_.widePath.c_str()) == 0)
         return;
     folder_.Enter();
-    SetCurrentDirectoryW(VerbatimPath(wideFolder).c_str());
+    EnterWideFolder(wideFolder);
     folder_ = CurrentFolderForms();
     ReadFileNames();
 }

@@ -99,9 +99,20 @@ std::wstring FolderForms::CallableWidePath() const
     return ansiReaches ? WideFromAnsi(path) : VerbatimPath(widePath);
 }
 
+bool EnterWideFolder(const std::wstring& folder)
+{
+    const std::wstring plain = PlainPath(folder);
+    // The path rules look at dots, spaces, device names and wildcards, which every code page spells:
+    // the ANSI form tells whether they would misread a name (a best fit at worst asks for the other form).
+    bool exact = false;
+    if (EveryNameReachable(AnsiFromWide(plain, exact)) && SetCurrentDirectoryW(plain.c_str()))
+        return true;
+    return SetCurrentDirectoryW(VerbatimPath(plain).c_str()) != FALSE;
+}
+
 bool FolderForms::Enter() const
 {
     if (ansiReaches)
         return SetCurrentDirectoryA(path.c_str()) != FALSE;
-    return SetCurrentDirectoryW(VerbatimPath(widePath).c_str()) != FALSE;
+    return EnterWideFolder(widePath);
 }

@@ -25,6 +25,11 @@ struct FolderForms {
     bool Enter() const;
 };
 
+// Makes the folder at the wide path `folder` the process's current folder: by the plain path, the form
+// SetCurrentDirectory documents, and where the path rules would misread one of its names (a trailing
+// dot or space), in the `\\?\` form. False when neither enters it.
+bool EnterWideFolder(const std::wstring& folder);
+
 // The process's current folder in both forms (its ANSI form as CurrentDirectory gives it).
 FolderForms CurrentFolderForms();
 
