@@ -178,6 +178,16 @@ protected:
             }
     }
 
+    // The files of kFiles side by side, each of its own size, in the window.
+    void ExpectEachOfTheFilesShowsItself()
+    {
+        for (const FileCase& file : kFiles)
+            folder_.AddWideFile(file.name, std::string(static_cast<size_t>(file.size), 'z'));
+        OpenWindow(folder_.Path());
+        ASSERT_EQ(form_->FileListBox1->Count(), static_cast<int>(std::size(kFiles)));
+        ExpectEachItemShowsItsOwnFile({std::begin(kFiles), std::end(kFiles)});
+    }
+
     TempFolder folder_;
     TempFolder references_;
     TempFolder saved_;
@@ -185,21 +195,13 @@ protected:
 
 TEST_F(ListedNames, EachFileShowsItsOwnSizeTypeAndIconAndSavesItsIcon)
 {
-    for (const FileCase& file : kFiles)
-        folder_.AddWideFile(file.name, std::string(static_cast<size_t>(file.size), 'z'));
-    OpenWindow(folder_.Path());
-    ASSERT_EQ(form_->FileListBox1->Count(), static_cast<int>(std::size(kFiles)));
-    ExpectEachItemShowsItsOwnFile({std::begin(kFiles), std::end(kFiles)});
+    ExpectEachOfTheFilesShowsItself();
 }
 
 TEST_F(ListedNames, WithoutShortNamesEachFileStillShowsItsOwnFacts)
 {
     NoShortNames volume;
-    for (const FileCase& file : kFiles)
-        folder_.AddWideFile(file.name, std::string(static_cast<size_t>(file.size), 'z'));
-    OpenWindow(folder_.Path());
-    ASSERT_EQ(form_->FileListBox1->Count(), static_cast<int>(std::size(kFiles)));
-    ExpectEachItemShowsItsOwnFile({std::begin(kFiles), std::end(kFiles)});
+    ExpectEachOfTheFilesShowsItself();
 }
 
 TEST_F(ListedNames, ColouredFilesNamedInOtherScriptsShowTheirOwnIconAlsoWithoutShortNames)
