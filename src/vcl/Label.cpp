@@ -49,8 +49,8 @@ TLabel::TLabel(TComponent* owner, TWinControl* parent, const Layout& layout, con
 {
     // Drawn by the label itself, so that lines break only at spaces and an "&" in a file's name shows
     // as it is; the text stays the window's text for whoever reads it from outside.
-    CreateHandle({"STATIC", true}, WS_VISIBLE | SS_OWNERDRAW, 0, {left_, top_, left_ + wrapWidth_, top_ + 13},
-                 nullptr, layout.caption.c_str());
+    CreateHandle({"STATIC", true}, WS_VISIBLE | SS_OWNERDRAW, 0, {left_, top_, left_ + wrapWidth_, top_ + 13}, nullptr,
+                 layout.caption.c_str());
     SetFont(font);
 }
 
@@ -75,12 +75,15 @@ std::vector<std::string> TLabel::Lines(const std::string& text)
 {
     if (!wordWrap_)
         return {text};
+    ScopedSelectObject font(measureDc_.get(), Font().Handle());
     return WrapLines(measureDc_.get(), text, wrapWidth_, overhang_);
 }
 
 void TLabel::AdjustBounds()
 {
-    SelectObject(measureDc_.get(), Font().Handle());  // the font stays owned by Font()
+    // Selected only while measuring: a font still selected into a DC cannot be deleted, and a later
+    // change of font deletes this one.
+    ScopedSelectObject font(measureDc_.get(), Font().Handle());
     TEXTMETRICA metrics{};
     GetTextMetricsA(measureDc_.get(), &metrics);
     lineHeight_ = metrics.tmHeight;
@@ -93,8 +96,8 @@ void TLabel::AdjustBounds()
     if (old.right - old.left != width || old.bottom - old.top != height) {
         // Resized without redrawing on the spot, then repainted once. A move is the dearest part of
         // showing a file's facts, under Wine above all.
-        constexpr UINT kQuietMove = SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_NOREDRAW |
-                                    SWP_NOCOPYBITS | SWP_NOSENDCHANGING | SWP_DEFERERASE;
+        constexpr UINT kQuietMove = SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS |
+                                    SWP_NOSENDCHANGING | SWP_DEFERERASE;
         SetWindowPos(Handle(), nullptr, left_, top_, width, height, kQuietMove);
         // The place the label leaves is repainted by the parent and whatever the label covered there;
         // a label that only grows leaves none. Repainting the parent and its children over both places

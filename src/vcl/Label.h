@@ -35,5 +35,5 @@ private:
     int wrapWidth_;
     int lineHeight_ = 0;
     int overhang_ = 0;
-    UniqueMemoryDc measureDc_;  // holds the label's font, for measuring without a window DC
+    UniqueMemoryDc measureDc_;  // for measuring without a window DC; the label's font is selected while measuring
 };
