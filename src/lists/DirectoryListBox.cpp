@@ -2,15 +2,11 @@
 
 #include "lists/FileListBox.h"
 #include "lists/VolumeInfo.h"
-#include "platform/AnsiText.h"
-#include "platform/Handles.h"
 #include "platform/Paths.h"
-#include "vcl/ItemList.h"
-#include "vcl/OwnerDrawnItem.h"
 
 TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds,
                                      const FontDescription& font)
-    : TWinControl(owner, parent)
+    : TOwnerDrawnList(owner, parent, kListBox, LBN_DBLCLK)
 {
     // Owner-drawn for the pictures and indents, but the texts stay in the list, where screen readers
     // and automation read them.
@@ -79,7 +75,7 @@ void TDirectoryListBox::BuildItems()
     }
 
     HWND list = Handle();
-    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    RedrawOff redrawOff(*this);
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
     int current = -1;
     for (const FolderItem& item : items_) {
@@ -88,8 +84,6 @@ void TDirectoryListBox::BuildItems()
             current = static_cast<int>(index);
     }
     SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(current), 0);
-    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list, nullptr, TRUE);
 }
 
 void TDirectoryListBox::OpenSelected()
@@ -107,27 +101,12 @@ void TDirectoryListBox::OpenSelected()
         SetDirectory(std::string(item.path));
 }
 
-int TDirectoryListBox::Count() const
-{
-    return ItemCount(Handle(), kListBoxItems);
-}
-
-int TDirectoryListBox::ItemIndex() const
-{
-    return CurrentItem(Handle(), kListBoxItems);
-}
-
-std::string TDirectoryListBox::Item(int index) const
-{
-    return ItemText(Handle(), kListBoxItems, index);
-}
-
 LRESULT TDirectoryListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_GETDLGCODE: {
         // Enter belongs to the list, not to the window's dialog keys.
-        LRESULT code = TWinControl::WndProc(message, wParam, lParam);
+        LRESULT code = TOwnerDrawnList::WndProc(message, wParam, lParam);
         const MSG* key = reinterpret_cast<const MSG*>(lParam);
         if (key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
             code |= DLGC_WANTMESSAGE;
@@ -142,20 +121,7 @@ LRESULT TDirectoryListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return TWinControl::WndProc(message, wParam, lParam);
-}
-
-std::optional<LRESULT> TDirectoryListBox::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_COMMAND && HIWORD(wParam) == LBN_DBLCLK) {
-        OpenSelected();
-        return 0;
-    }
-    if (message == WM_DRAWITEM) {
-        DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return TRUE;
-    }
-    return std::nullopt;
+    return TOwnerDrawnList::WndProc(message, wParam, lParam);
 }
 
 const TGlyph& TDirectoryListBox::Picture(FolderPicture picture) const
@@ -170,30 +136,10 @@ const TGlyph& TDirectoryListBox::Picture(FolderPicture picture) const
     }
 }
 
-void TDirectoryListBox::DrawItem(const DRAWITEMSTRUCT& item)
+TOwnerDrawnList::ItemLook TDirectoryListBox::LookOf(std::size_t index) const
 {
-    HDC dc = item.hDC;
-    RECT rect = item.rcItem;
-    bool selected = item.itemState & ODS_SELECTED;
-    if (!BeginOwnerDrawnItem(item))
-        return;
-    if (item.itemID < items_.size()) {
-        const FolderItem& folder = items_[item.itemID];
-        const TGlyph& picture = Picture(folder.picture);
-        int left = rect.left + folder.indent;
-        picture.Draw(dc, left, rect.top + (rect.bottom - rect.top - picture.Height()) / 2);
-
-        // In the wide form: the ANSI form would be read in the font's character set, not the ANSI
-        // code page (a name in UTF-8 would show as its bytes).
-        std::wstring text = WideFromAnsi(Item(static_cast<int>(item.itemID)));
-        RECT textRect = rect;
-        textRect.left = left + (picture ? picture.Width() : kAssumedPictureWidth) + kTextAfterPicture;
-        ScopedSelectObject font(dc, Font().Handle());
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
-                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    }
-    if (item.itemState & ODS_FOCUS)
-        DrawFocusRect(dc, &rect);
+    const FolderItem& folder = items_[index];
+    const TGlyph& picture = Picture(folder.picture);
+    return ItemLook{&picture, folder.indent,
+                    folder.indent + (picture ? picture.Width() : kAssumedPictureWidth) + kTextAfterPicture};
 }

@@ -7,12 +7,12 @@
 
 #include "lists/FolderItems.h"
 #include "platform/Paths.h"
-#include "vcl/Control.h"
 #include "vcl/Glyph.h"
+#include "vcl/OwnerDrawnList.h"
 
 class TFileListBox;
 
-class TDirectoryListBox : public TWinControl {
+class TDirectoryListBox : public TOwnerDrawnList {
 public:
     static constexpr int kItemHeight = 16;
     static constexpr int kTextAfterPicture = 4;
@@ -33,14 +33,13 @@ public:
 
     // The items shown, in order; the current folder's item is selected after every build.
     const std::vector<FolderItem>& Items() const { return items_; }
-    int Count() const;
-    int ItemIndex() const;
-    std::string Item(int index) const;
-
-    std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    ItemLook LookOf(std::size_t index) const override;
+    std::size_t ItemsHeld() const override { return items_.size(); }
+    // A double click opens the selected item.
+    void Act() override { OpenSelected(); }
 
 private:
     // Opens a folder that only a wide path reaches, as SetDirectory does.
@@ -50,7 +49,6 @@ private:
     void Follow();
     void BuildItems();
     void OpenSelected();
-    void DrawItem(const DRAWITEMSTRUCT& item);
     const TGlyph& Picture(FolderPicture picture) const;
 
     FolderForms folder_;

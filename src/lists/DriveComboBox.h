@@ -3,15 +3,16 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "lists/DriveTable.h"
-#include "vcl/Control.h"
 #include "vcl/Glyph.h"
+#include "vcl/OwnerDrawnList.h"
 
 class TDirectoryListBox;
 
-class TDriveComboBox : public TWinControl {
+class TDriveComboBox : public TOwnerDrawnList {
 public:
     static constexpr int kItemHeight = 13;
     static constexpr int kVisibleItems = 8;  // shown when the list is open
@@ -32,22 +33,16 @@ public:
 
     // The listed drives, in the order of the items.
     const DriveTable& Drives() const { return drives_; }
-    int Count() const;
-    int ItemIndex() const;
-    std::string Item(int index) const;
 
-    std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) override;
+protected:
+    ItemLook LookOf(std::size_t index) const override;
+    std::size_t ItemsHeld() const override { return drives_.size(); }
+    // A drive chosen: the folder list moves there.
+    void Act() override;
 
 private:
-    void Change();
-    void DrawItem(const DRAWITEMSTRUCT& item);
-    const TGlyph& Picture(UINT type) const;
 
     DriveTable drives_;
     char drive_ = 0;
-    TGlyph floppy_{"FLOPPY", 1};
-    TGlyph hard_{"HARD", 1};
-    TGlyph network_{"NETWORK", 1};
-    TGlyph cdrom_{"CDROM", 1};
-    TGlyph ram_{"RAM", 1};
+    std::map<std::string, TGlyph> pictures_;  // by resource name, one for each type of drive listed
 };

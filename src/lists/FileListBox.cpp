@@ -4,12 +4,9 @@
 
 #include "lists/ListedName.h"
 #include "lists/NameOrder.h"
-#include "platform/AnsiText.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
-#include "vcl/ItemList.h"
 #include "vcl/Screen.h"
-#include "vcl/OwnerDrawnItem.h"
 
 namespace {
 
@@ -51,7 +48,7 @@ private:
 }  // namespace
 
 TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font)
-    : TWinControl(owner, parent)
+    : TOwnerDrawnList(owner, parent, kListBox, LBN_SELCHANGE)
 {
     // Unsorted on purpose: the names are sorted once per reading, not one insertion at a time. The names
     // live in this object and the list box only counts them (LBS_NODATA): a list box that keeps its
@@ -134,15 +131,13 @@ void TFileListBox::ReadFileNames()
 void TFileListBox::Fill(NameTable names, std::vector<NameReach> reaches)
 {
     HWND list = Handle();
-    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    RedrawOff redrawOff(*this);
     // Emptied before the names change, so that nothing asks for an item that is gone; this also drops
     // the selection and scrolls back to the top.
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
     names_ = std::move(names);
     reaches_ = std::move(reaches);
     SendMessageA(list, LB_SETCOUNT, names_.Size(), 0);
-    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list, nullptr, TRUE);
 }
 
 std::string TFileListBox::FileName() const
@@ -161,19 +156,9 @@ std::wstring TFileListBox::WideFileName() const
     return WideReachingPath(folder_.CallableWidePath(), reaches_[static_cast<std::size_t>(index)]);
 }
 
-int TFileListBox::ItemIndex() const
-{
-    return CurrentItem(Handle(), kListBoxItems);
-}
-
 void TFileListBox::SetItemIndex(int index)
 {
     SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-}
-
-int TFileListBox::Count() const
-{
-    return ItemCount(Handle(), kListBoxItems);
 }
 
 std::string TFileListBox::Item(int index) const
@@ -257,38 +242,5 @@ LRESULT TFileListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (outcome.consumed)
             return 0;
     }
-    return TWinControl::WndProc(message, wParam, lParam);
-}
-
-std::optional<LRESULT> TFileListBox::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_COMMAND && HIWORD(wParam) == LBN_SELCHANGE) {
-        Click();
-        return 0;
-    }
-    if (message == WM_DRAWITEM) {
-        DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return TRUE;
-    }
-    return std::nullopt;
-}
-
-void TFileListBox::DrawItem(const DRAWITEMSTRUCT& item)
-{
-    HDC dc = item.hDC;
-    RECT rect = item.rcItem;
-    bool selected = item.itemState & ODS_SELECTED;
-    if (!BeginOwnerDrawnItem(item))
-        return;
-    if (item.itemID < names_.Size()) {
-        // In the wide form: the ANSI form would be read in the font's character set, not the ANSI
-        // code page (a name in UTF-8 would show as its bytes).
-        std::wstring text = WideFromAnsi(names_[item.itemID]);
-        ScopedSelectObject font(dc, Font().Handle());
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-        TextOutW(dc, rect.left + kTextIndent, rect.top, text.data(), static_cast<int>(text.size()));
-    }
-    if (item.itemState & ODS_FOCUS)
-        DrawFocusRect(dc, &rect);
+    return TOwnerDrawnList::WndProc(message, wParam, lParam);
 }

@@ -10,9 +10,9 @@
 #include "lists/NameTable.h"
 #include "lists/TypeAheadSearch.h"
 #include "platform/Paths.h"
-#include "vcl/Control.h"
+#include "vcl/OwnerDrawnList.h"
 
-class TFileListBox : public TWinControl {
+class TFileListBox : public TOwnerDrawnList {
 public:
     static constexpr int kItemHeight = 13;
     static constexpr int kTextIndent = 2;
@@ -35,20 +35,20 @@ public:
     // without short names), the wide path that does; empty otherwise.
     std::wstring WideFileName() const;
 
-    int ItemIndex() const;
     void SetItemIndex(int index);
-    int Count() const;
-    std::string Item(int index) const;
+    std::string Item(int index) const override;
 
     // Raised for every selection the user makes, also of the item already selected.
     std::function<void(TComponent* sender)> OnClick;
     // The millisecond clock of the typing search; replaceable so that its timing can be checked.
     std::function<std::uint32_t()> Clock = [] { return static_cast<std::uint32_t>(GetTickCount()); };
 
-    std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) override;
-
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    ItemLook LookOf(std::size_t) const override { return ItemLook{nullptr, 0, kTextIndent}; }
+    std::size_t ItemsHeld() const override { return names_.Size(); }
+    // Every selection the user makes raises OnClick.
+    void Act() override { Click(); }
 
 private:
     void ReadFileNames();
@@ -58,7 +58,6 @@ private:
     LRESULT FindItem(WPARAM start, const char* text, bool whole) const;
     void Click();
     void Search(const std::string& prefix);
-    void DrawItem(const DRAWITEMSTRUCT& item);
 
     FolderForms folder_;  // where only the wide calls reach it, they alone reach its files
     NameTable names_;  // the items, in the order shown

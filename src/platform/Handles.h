@@ -101,6 +101,21 @@ private:
     HGDIOBJ old_;
 };
 
+// One WM_PAINT's DC, from BeginPaint to EndPaint at scope exit.
+class ScopedPaint {
+public:
+    explicit ScopedPaint(HWND window) noexcept : window_(window), dc_(::BeginPaint(window, &paint_)) {}
+    ~ScopedPaint() { ::EndPaint(window_, &paint_); }
+    ScopedPaint(const ScopedPaint&) = delete;
+    ScopedPaint& operator=(const ScopedPaint&) = delete;
+    HDC get() const noexcept { return dc_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
 // A window's DC from GetDC, released at scope exit.
 class ScopedWindowDc {
 public:

@@ -2,7 +2,7 @@
 
 #include "platform/Errors.h"
 #include "resources/resource.h"
-#include "vcl/BitBtn.h"
+#include "vcl/Control.h"
 #include "vcl/ErrorBoundary.h"
 #include "vcl/Form.h"
 #include "vcl/HintController.h"
@@ -11,32 +11,35 @@
 
 TApplication* Application = nullptr;
 
-namespace {
-const char* const kApplicationClass = "TApplication";
-}
+// The application's hidden window: a zero-sized popup with a caption. It stands for the program on
+// the taskbar and owns the main window, so that minimising and message boxes act on the program as a
+// whole.
+class TApplicationWindow final : public TWinControl {
+public:
+    TApplicationWindow(TApplication& application, HICON icon) : TWinControl(nullptr, nullptr), application_(application)
+    {
+        int left = GetSystemMetrics(SM_CXSCREEN) / 2;
+        int top = GetSystemMetrics(SM_CYSCREEN) / 2;
+        CreateHandle({"TApplication", false, nullptr, nullptr, 0, icon},
+                     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, {left, top, left, top});
+    }
+
+protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (std::optional<LRESULT> result = application_.HandleMessage(message, wParam))
+            return *result;
+        return TWinControl::WndProc(message, wParam, lParam);
+    }
+
+private:
+    TApplication& application_;
+};
 
 TApplication::TApplication()
 {
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    icon_ = LoadIconA(instance, MAKEINTRESOURCEA(IDI_MAINICON));
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    if (!GetClassInfoExA(instance, kApplicationClass, &windowClass)) {
-        windowClass = WNDCLASSEXA{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = WindowProc;
-        windowClass.hInstance = instance;
-        windowClass.hIcon = icon_;
-        windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kApplicationClass;
-        RegisterClassExA(&windowClass);
-    }
-    // A zero-sized popup with a caption: it stands for the program on the taskbar and owns the main
-    // window, so that minimising and message boxes act on the program as a whole.
-    handle_ = CreateWindowExA(0, kApplicationClass, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
-                              nullptr, instance, nullptr);
-    SetWindowLongPtrA(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    icon_ = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_MAINICON));
+    window_ = std::make_unique<TApplicationWindow>(*this, icon_);
     Application = this;
     // Made before any form, so that it is the first of the application's components.
     hints_ = std::make_unique<HintController>(*this, *Create<THintWindow>());
@@ -49,7 +52,7 @@ TApplication::~TApplication()
     hints_.reset();
     DestroyComponents();
     mainForm_ = nullptr;
-    DestroyWindow(handle_);
+    window_.reset();
     com_.reset();  // last, once every window that may have used it is gone
     if (Application == this)
         Application = nullptr;
@@ -66,21 +69,18 @@ void TApplication::Initialize()
         com_ = std::make_unique<ComApartment>();
 }
 
+HWND TApplication::Handle() const
+{
+    return window_->Handle();
+}
+
 void TApplication::SetTitle(const std::string& title)
 {
     title_ = title;
-    SetWindowTextA(handle_, title.c_str());
+    window_->SetCaption(title);
 }
 
-LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
-{
-    auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (!application)
-        return DefWindowProcA(window, message, wParam, lParam);
-    return AtErrorBoundary(LRESULT{0}, [&] { return application->HandleMessage(message, wParam, lParam); });
-}
-
-LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+std::optional<LRESULT> TApplication::HandleMessage(UINT message, WPARAM wParam)
 {
     HWND mainWindow = mainForm_ ? mainForm_->Handle() : nullptr;
     switch (message) {
@@ -90,8 +90,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             mainForm_->Close();
         return 0;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE && mainWindow && IsWindowVisible(mainWindow) &&
-            IsWindowEnabled(mainWindow)) {
+        if (LOWORD(wParam) != WA_INACTIVE && mainWindow && IsWindowVisible(mainWindow) && IsWindowEnabled(mainWindow)) {
             // The taskbar entry hands activation on to the main window.
             SetActiveWindow(mainWindow);
             return 0;
@@ -101,7 +100,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // A box or dialog that the application owns gives it back as it ends: the program's other
         // windows come back with it, before the activation moves on.
         if (wParam)
-            ModalWindowScope::OwnerEnabled(handle_);
+            ModalWindowScope::OwnerEnabled(Handle());
         break;
     case WM_SYSCOMMAND:
         // The taskbar entry's menu has no size or maximise of its own: the main window has a fixed size.
@@ -111,7 +110,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_WINDOWPOSCHANGED:
         // Restored from the taskbar (a click on its button, its menu, or the system's own switching):
         // the main window comes back where it was, and takes the activation.
-        if (minimised_ && !IsIconic(handle_)) {
+        if (minimised_ && !IsIconic(Handle())) {
             minimised_ = false;
             if (mainWindow) {
                 ShowWindow(mainWindow, SW_SHOW);
@@ -122,7 +121,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return DefWindowProcA(handle_, message, wParam, lParam);
+    return std::nullopt;
 }
 
 void TApplication::Minimize()
@@ -133,13 +132,13 @@ void TApplication::Minimize()
     // the main window back.
     minimised_ = true;
     ShowWindow(mainForm_->Handle(), SW_HIDE);
-    ShowWindow(handle_, SW_MINIMIZE);
+    ShowWindow(Handle(), SW_MINIMIZE);
 }
 
 void TApplication::Run()
 {
     // The application's window is the program's taskbar entry: shown, though it has no size on screen.
-    ShowWindow(handle_, SW_SHOWNOACTIVATE);
+    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
     if (mainForm_)
         mainForm_->Show();
     MSG message;
@@ -195,11 +194,9 @@ bool TApplication::HandleDialogKeys(MSG& message)
     }
     // Enter on a focused button presses it; elsewhere it presses nothing (there is no default button).
     if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
-        if (auto* button = dynamic_cast<TBitBtn*>(TWinControl::FromHandle(GetFocus()));
-            button && IsChild(form, button->Handle())) {
-            button->Press();
+        if (TWinControl* control = TWinControl::FromHandle(GetFocus());
+            control && IsChild(form, control->Handle()) && control->AnswerEnter())
             return true;
-        }
     }
     // Tab and Shift+Tab between the controls, as in a dialog.
     return IsDialogMessageA(form, &message) != FALSE;
@@ -215,6 +212,6 @@ void TApplication::HandleException(const std::exception& error)
 void TApplication::ShowException(const std::exception& error)
 {
     std::string text = DisplayText(error.what());
-    ModalWindowScope modal(handle_);
-    MessageBoxA(handle_, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+    ModalWindowScope modal(Handle());
+    MessageBoxA(Handle(), text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
 }

@@ -7,12 +7,14 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ComApartment.h"
 #include "vcl/Component.h"
 
 class HintController;
+class TApplicationWindow;
 class TForm;
 class THintWindow;
 struct THintInfo;
@@ -27,7 +29,7 @@ public:
     void Initialize();
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title);
-    HWND Handle() const { return handle_; }
+    HWND Handle() const;
 
     // Makes a form owned by the application; the first one made is the main window.
     template <class T>
@@ -66,14 +68,15 @@ public:
     HintController& Hints() { return *hints_; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM) noexcept;
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    friend class TApplicationWindow;
+    // What the application's window does with a message of its own; nullopt leaves it to the default.
+    std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam);
     bool HandleDialogKeys(MSG& message);
 
     std::string title_;
-    HWND handle_ = nullptr;
-    HICON icon_ = nullptr;  // borrowed: a shared resource icon, never destroyed
+    HICON icon_ = nullptr;       // borrowed: a shared resource icon, never destroyed
     TForm* mainForm_ = nullptr;  // borrowed: owned among the components
+    std::unique_ptr<TApplicationWindow> window_;
     std::unique_ptr<HintController> hints_;
     std::unique_ptr<ComApartment> com_;  // from Initialize to the end of the application's life
     bool terminated_ = false;

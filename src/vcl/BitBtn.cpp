@@ -25,6 +25,20 @@ bool TBitBtn::HasMnemonic(char letter) const
     return false;
 }
 
+bool TBitBtn::AnswerMnemonic(char letter)
+{
+    if (!HasMnemonic(letter))
+        return false;
+    Press();
+    return true;
+}
+
+bool TBitBtn::AnswerEnter()
+{
+    Press();
+    return true;
+}
+
 void TBitBtn::Press()
 {
     HWND button = Handle();

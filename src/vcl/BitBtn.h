@@ -20,6 +20,9 @@ public:
     TBitBtn(TComponent* owner, TWinControl* parent, const Layout& layout, const FontDescription& font);
 
     bool HasMnemonic(char letter) const;
+    // Alt with the underlined letter, and Enter while focused, press the button.
+    bool AnswerMnemonic(char letter) override;
+    bool AnswerEnter() override;
     // Presses the button as a click does: through the notification its parent receives, so that the
     // click event runs inside the parent's error boundary whatever pressed it (a key, a mnemonic).
     void Press();

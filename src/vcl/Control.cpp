@@ -1,12 +1,13 @@
 #include "vcl/Control.h"
 
 #include "platform/Errors.h"
+#include "platform/Handles.h"
 #include "vcl/ErrorBoundary.h"
 #include "vcl/Screen.h"
 
 namespace {
 
-void RegisterOwnClass(const char* name, HCURSOR cursor, HBRUSH background, UINT classStyle, WNDPROC proc)
+void RegisterOwnClass(const char* name, HCURSOR cursor, HBRUSH background, UINT classStyle, HICON icon, WNDPROC proc)
 {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSEXA existing{};
@@ -18,6 +19,7 @@ void RegisterOwnClass(const char* name, HCURSOR cursor, HBRUSH background, UINT 
     windowClass.style = classStyle;
     windowClass.lpfnWndProc = proc;
     windowClass.hInstance = instance;
+    windowClass.hIcon = icon;
     windowClass.hCursor = cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = name;
@@ -61,7 +63,7 @@ void TWinControl::CreateHandle(const WindowClass& windowClass, DWORD style, DWOR
     stock_ = windowClass.stock;
     if (!stock_)
         RegisterOwnClass(windowClass.name, windowClass.cursor, windowClass.background, windowClass.classStyle,
-                         OwnClassProc);
+                         windowClass.icon, OwnClassProc);
     HWND parentWindow = parent_ ? parent_->Handle() : ownerWindow;
     if (parent_)
         style |= WS_CHILD;
@@ -144,6 +146,19 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
                 return *result;
         break;
     }
+    case WM_PAINT:
+        if (!stock_) {
+            ScopedPaint paint(handle_);
+            Paint(paint.get());
+            return 0;
+        }
+        break;
+    case WM_PRINTCLIENT:
+        if (!stock_) {
+            Paint(reinterpret_cast<HDC>(wParam));
+            return 0;
+        }
+        break;
     case WM_GETFONT:
         // A window of our own class keeps no font of its own; a standard control answers itself.
         if (!stock_)
@@ -172,6 +187,18 @@ std::optional<LRESULT> TWinControl::HandleNotification(UINT, WPARAM, LPARAM)
 {
     return std::nullopt;
 }
+
+bool TWinControl::AnswerMnemonic(char)
+{
+    return false;
+}
+
+bool TWinControl::AnswerEnter()
+{
+    return false;
+}
+
+void TWinControl::Paint(HDC) {}
 
 void TWinControl::SetBounds(int left, int top, int width, int height)
 {

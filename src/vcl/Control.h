@@ -30,6 +30,7 @@ public:
     virtual void SetCaption(const std::string& text);
 
     TFont& Font() { return font_; }
+    const TFont& Font() const { return font_; }
     void SetFont(const FontDescription& description);
 
     // The hint shown when the pointer rests on the control; empty: none.
@@ -43,6 +44,11 @@ public:
     // comes before a standard control is subclassed, so item heights are set after creation.
     virtual std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // The keys the window's dialog handling offers the control: Alt with a letter its caption
+    // underlines, and Enter while it has the focus. True when the control acted on the key.
+    virtual bool AnswerMnemonic(char letter);
+    virtual bool AnswerEnter();
+
 protected:
     struct WindowClass {
         const char* name;
@@ -50,6 +56,7 @@ protected:
         HCURSOR cursor = nullptr;
         HBRUSH background = nullptr;
         UINT classStyle = 0;
+        HICON icon = nullptr;
     };
     // Creates the window; called once by each concrete control's constructor.
     void CreateHandle(const WindowClass& windowClass, DWORD style, DWORD exStyle, const RECT& bounds,
@@ -58,6 +65,9 @@ protected:
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
     virtual void FontChanged();
+    // Draws a window of the program's own class: on WM_PAINT, and into the caller's DC on
+    // WM_PRINTCLIENT (for whoever captures the window). Nothing by default.
+    virtual void Paint(HDC dc);
 
 private:
     static LRESULT CALLBACK OwnClassProc(HWND, UINT, WPARAM, LPARAM) noexcept;

@@ -1,7 +1,6 @@
 #include "vcl/Form.h"
 
 #include "vcl/Application.h"
-#include "vcl/BitBtn.h"
 #include "vcl/HintController.h"
 
 namespace {
@@ -62,11 +61,9 @@ HWND TForm::FirstTabStop() const
 bool TForm::HandleMnemonic(char letter)
 {
     for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        auto* button = dynamic_cast<TBitBtn*>(FromHandle(child));
-        if (button && IsWindowVisible(child) && IsWindowEnabled(child) && button->HasMnemonic(letter)) {
-            button->Press();
+        TWinControl* control = FromHandle(child);
+        if (control && IsWindowVisible(child) && IsWindowEnabled(child) && control->AnswerMnemonic(letter))
             return true;
-        }
     }
     return false;
 }

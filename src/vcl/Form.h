@@ -28,7 +28,7 @@ public:
     void Show();
     void Close();
 
-    // Presses the control whose caption underlines `letter`; false when none does.
+    // Offers Alt with `letter` to the visible, enabled controls in turn; false when none acts on it.
     bool HandleMnemonic(char letter);
 
     // The creation event, run once all controls exist and before the window is shown.

@@ -165,13 +165,6 @@ void THintWindow::Paint(HDC dc)
 LRESULT THintWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(Handle(), &paint);
-        Paint(dc);
-        EndPaint(Handle(), &paint);
-        return 0;
-    }
     case WM_ERASEBKGND:
         return 1;
     case WM_MOUSEACTIVATE:

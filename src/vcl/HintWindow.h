@@ -54,11 +54,11 @@ public:
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Paint(HDC dc) override;
 
 private:
     void HoldPress(UINT down, WPARAM wParam);
     void RepeatHeldClick(UINT up);
-    void Paint(HDC dc);
     TFont canvasFont_;
     UINT heldPress_ = 0;  // the button-down message of a press on the hint awaiting its release; 0: none
     DWORD heldXButton_ = 0;

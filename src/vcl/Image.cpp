@@ -30,20 +30,7 @@ void TImage::Paint(HDC dc)
 
 LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_ERASEBKGND:
+    if (message == WM_ERASEBKGND)
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(Handle(), &paint);
-        Paint(dc);
-        EndPaint(Handle(), &paint);
-        return 0;
-    }
-    case WM_PRINTCLIENT:  // drawn into a DC of the caller's, for whoever captures the image
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    default:
-        return TWinControl::WndProc(message, wParam, lParam);
-    }
+    return TWinControl::WndProc(message, wParam, lParam);
 }

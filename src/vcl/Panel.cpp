@@ -47,13 +47,6 @@ void TPanel::Paint(HDC dc)
 
 LRESULT TPanel::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(Handle(), &paint);
-        Paint(dc);
-        EndPaint(Handle(), &paint);
-        return 0;
-    }
     if (message == WM_ERASEBKGND)
         return 1;
     return TWinControl::WndProc(message, wParam, lParam);

@@ -1,0 +1,85 @@
+#include "vcl/OwnerDrawnList.h"
+
+#include "platform/AnsiText.h"
+#include "platform/Handles.h"
+
+TOwnerDrawnList::TOwnerDrawnList(TComponent* owner, TWinControl* parent, const ItemMessages& messages, WORD action)
+    : TWinControl(owner, parent), messages_(messages), action_(action)
+{
+}
+
+int TOwnerDrawnList::Count() const
+{
+    return static_cast<int>(SendMessageA(Handle(), messages_.count, 0, 0));
+}
+
+int TOwnerDrawnList::ItemIndex() const
+{
+    return static_cast<int>(SendMessageA(Handle(), messages_.current, 0, 0));
+}
+
+std::string TOwnerDrawnList::Item(int index) const
+{
+    constexpr LRESULT kError = -1;  // LB_ERR and CB_ERR alike
+    LRESULT length = SendMessageA(Handle(), messages_.textLength, static_cast<WPARAM>(index), 0);
+    if (length == kError)
+        return {};
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    length = SendMessageA(Handle(), messages_.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(length == kError ? 0 : static_cast<size_t>(length));
+    return text;
+}
+
+std::optional<LRESULT> TOwnerDrawnList::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == action_) {
+        Act();
+        return 0;
+    }
+    if (message == WM_DRAWITEM) {
+        DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
+    return std::nullopt;
+}
+
+void TOwnerDrawnList::DrawItem(const DRAWITEMSTRUCT& item) const
+{
+    HDC dc = item.hDC;
+    const RECT& rect = item.rcItem;
+    // A change of focus alone only draws the focus rectangle.
+    if (item.itemAction == ODA_FOCUS) {
+        DrawFocusRect(dc, &rect);
+        return;
+    }
+    bool selected = item.itemState & ODS_SELECTED;
+    FillRect(dc, &rect, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (item.itemID < ItemsHeld()) {
+        ItemLook look = LookOf(item.itemID);
+        if (look.picture && *look.picture)
+            look.picture->Draw(dc, rect.left + look.pictureLeft,
+                               rect.top + (rect.bottom - rect.top - look.picture->Height()) / 2);
+        // In the wide form: the ANSI form would be read in the font's character set, not the ANSI
+        // code page (a name in UTF-8 would show as its bytes).
+        std::wstring text = WideFromAnsi(Item(static_cast<int>(item.itemID)));
+        RECT textRect = rect;
+        textRect.left += look.textLeft;
+        ScopedSelectObject font(dc, Font().Handle());
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    if (item.itemState & ODS_FOCUS)
+        DrawFocusRect(dc, &rect);
+}
+
+TOwnerDrawnList::RedrawOff::RedrawOff(const TWinControl& list) : list_(list.Handle())
+{
+    SendMessageA(list_, WM_SETREDRAW, FALSE, 0);
+}
+
+TOwnerDrawnList::RedrawOff::~RedrawOff()
+{
+    SendMessageA(list_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list_, nullptr, TRUE);
+}
