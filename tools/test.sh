@@ -29,7 +29,9 @@ done
 timed "native tests" ctest --preset native
 # A short bounded fuzz run of the icon file reader and encoder; tools/fuzz.sh SECONDS runs longer.
 timed "fuzz" bash tools/fuzz.sh 60
-timed "32-bit runtime" bash tools/wine32-runtime.sh >/dev/null
+# The runtime prints its own path, which only the sessions need.
+prepare_32_bit_runtime() { bash tools/wine32-runtime.sh >/dev/null; }
+timed "32-bit runtime" prepare_32_bit_runtime
 
 # For each build: the fault table first, with its output shown: it prints its rows (case, expected,
 # seen) as it runs. Then everything else, one test at a time: several tests use the one desktop, its

@@ -74,30 +74,30 @@ std::vector<std::uint8_t> EncodeIcoFile(std::int64_t width, std::int64_t height,
     LittleEndianWriter out(file);
 
     // File header.
-    out.U16(0);                  // reserved
+    out.U16(0);  // reserved
     out.U16(kIconResourceType);
-    out.U16(1);                  // image count
+    out.U16(1);  // image count
     // Directory entry.
-    out.U8(w);                   // low 8 bits: 256 is written as 0
-    out.U8(h);                   // the plain height
-    out.U8(16);                  // colour count
-    out.U8(0);                   // reserved
-    out.U16(0);                  // colour planes
-    out.U16(0);                  // bits per pixel
+    out.U8(w);   // low 8 bits: 256 is written as 0
+    out.U8(h);   // the plain height
+    out.U8(16);  // colour count
+    out.U8(0);   // reserved
+    out.U16(0);  // colour planes
+    out.U16(0);  // bits per pixel
     out.U32(static_cast<std::uint32_t>(kImageHeadersSize) + colourSize + maskSize);
     out.U32(static_cast<std::uint32_t>(kIcoImageOffset));
     // Image header: the height counts the colour rows and the mask rows together.
     out.U32(static_cast<std::uint32_t>(kBitmapHeaderSize));
     out.U32(w);
     out.U32(2 * h);
-    out.U16(1);                  // planes
-    out.U16(4);                  // bits per pixel
-    out.U32(0);                  // uncompressed
+    out.U16(1);  // planes
+    out.U16(4);  // bits per pixel
+    out.U32(0);  // uncompressed
     out.U32(colourSize);
-    out.U32(0);                  // horizontal resolution
-    out.U32(0);                  // vertical resolution
-    out.U32(16);                 // colours used
-    out.U32(0);                  // important colours
+    out.U32(0);   // horizontal resolution
+    out.U32(0);   // vertical resolution
+    out.U32(16);  // colours used
+    out.U32(0);   // important colours
     for (const PaletteColour& colour : kStandardPalette) {
         out.U8(colour.blue);
         out.U8(colour.green);

@@ -16,6 +16,8 @@ struct PaletteColour {
     std::uint8_t blue;
 };
 
+// Laid out by hand, as tables.
+// clang-format off
 // The standard 16-colour palette, in the order of the colour indices that 4-bit pixels hold.
 inline constexpr std::array<PaletteColour, 16> kStandardPalette{{
     {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
@@ -36,6 +38,8 @@ inline constexpr std::size_t kIcoBitsOffset = kIcoImageOffset + kImageHeadersSiz
 // Bytes of one row of pixels, padded to a multiple of 4 bytes, at 4 and at 1 bit per pixel.
 constexpr std::uint64_t ColourRowSize(std::uint32_t width) { return (4 * std::uint64_t{width} + 31) / 32 * 4; }
 constexpr std::uint64_t MaskRowSize(std::uint32_t width) { return (std::uint64_t{width} + 31) / 32 * 4; }
+
+// clang-format on
 
 // The colour bits (C) and the mask bits (M) of a width x height image. Exact for any 32-bit sizes.
 constexpr std::uint64_t ColourBitsSize(std::uint32_t width, std::uint32_t height)
@@ -63,13 +67,13 @@ std::vector<std::uint8_t> EncodeIcoFile(std::int64_t width, std::int64_t height,
 
 // One image of an icon file's directory, as its entry says.
 struct IcoEntry {
-    int width;                  // 1..256; a 0 in the file stands for 256
-    int height;                 // 1..256, likewise
-    std::uint8_t colourCount;   // 0 for 256 colours or more
+    int width;                 // 1..256; a 0 in the file stands for 256
+    int height;                // 1..256, likewise
+    std::uint8_t colourCount;  // 0 for 256 colours or more
     std::uint16_t planes;
     std::uint16_t bitCount;
-    std::uint32_t byteSize;     // bytes of the image's data
-    std::uint32_t offset;       // where they start in the file
+    std::uint32_t byteSize;  // bytes of the image's data
+    std::uint32_t offset;    // where they start in the file
 };
 
 // Reads the header and the directory of an icon file. Nothing when the bytes are not an icon file: the
