@@ -3,6 +3,7 @@
 // stays for the life of the process); Wine puts the deletion off until the DC lets the font go. Either
 // way the old font is still an object after the change when the label's measuring DC kept it.
 #include <functional>
+#include <ostream>
 
 #include "MainWindow.h"
 #include "vcl/Label.h"
@@ -15,6 +16,11 @@ struct FontChangeRow {
     const char* name;
     std::function<void(TLabel&)> change;
 };
+
+void PrintTo(const FontChangeRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class LabelFont : public MainWindowTest, public ::testing::WithParamInterface<FontChangeRow> {};
 
@@ -39,7 +45,10 @@ TEST_P(LabelFont, AChangeAfterMeasuringLeavesNoFontBehind)
 INSTANTIATE_TEST_SUITE_P(
     Changes, LabelFont,
     ::testing::Values(
+        // Measured again at once in the new font: under Wine the DC lets the old font go then, so this
+        // row shows the fault only where DeleteObject refuses a selected font, as on Windows.
         FontChangeRow{"AnotherFont", [](TLabel& label) { label.SetFont(FontDescription{"Arial", -14}); }},
+        // Changed in place: nothing is measured until the next text.
         FontChangeRow{"Bold", [](TLabel& label) { label.Font().SetBold(true); }},
         FontChangeRow{"Height", [](TLabel& label) { label.Font().SetHeight(-20); }}),
     [](const ::testing::TestParamInfo<FontChangeRow>& row) { return std::string(row.param.name); });
