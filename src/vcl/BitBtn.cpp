@@ -52,20 +52,15 @@ void TBitBtn::Click()
         OnClick(this);
 }
 
-std::optional<LRESULT> TBitBtn::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam)
+bool TBitBtn::Command(WORD code)
 {
-    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
-        Click();
-        return 0;
-    }
-    if (message == WM_DRAWITEM) {
-        Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return TRUE;
-    }
-    return std::nullopt;
+    if (code != BN_CLICKED)
+        return false;
+    Click();
+    return true;
 }
 
-void TBitBtn::Draw(const DRAWITEMSTRUCT& item)
+bool TBitBtn::DrawItem(const DRAWITEMSTRUCT& item)
 {
     HDC dc = item.hDC;
     RECT rect = item.rcItem;
@@ -107,4 +102,5 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item)
         InflateRect(&focus, -4, -4);
         DrawFocusRect(dc, &focus);
     }
+    return true;
 }

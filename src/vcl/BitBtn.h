@@ -31,10 +31,11 @@ public:
 
     std::function<void(TComponent* sender)> OnClick;
 
-    std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) override;
+protected:
+    bool Command(WORD code) override;
+    bool DrawItem(const DRAWITEMSTRUCT& item) override;
 
 private:
-    void Draw(const DRAWITEMSTRUCT& item);
 
     TGlyph glyph_;
 };

@@ -183,9 +183,23 @@ LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam)
                   : DefWindowProcA(handle_, message, wParam, lParam);
 }
 
-std::optional<LRESULT> TWinControl::HandleNotification(UINT, WPARAM, LPARAM)
+std::optional<LRESULT> TWinControl::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_COMMAND && Command(HIWORD(wParam)))
+        return 0;
+    if (message == WM_DRAWITEM && DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)))
+        return TRUE;
     return std::nullopt;
+}
+
+bool TWinControl::Command(WORD)
+{
+    return false;
+}
+
+bool TWinControl::DrawItem(const DRAWITEMSTRUCT&)
+{
+    return false;
 }
 
 bool TWinControl::AnswerMnemonic(char)

@@ -40,9 +40,10 @@ public:
     void SetFocus() { ::SetFocus(handle_); }
 
     // Notifications the parent receives about this control (WM_COMMAND, WM_DRAWITEM, WM_CTLCOLOR...):
-    // the parent passes them here; nullopt lets the parent's default handling run. WM_MEASUREITEM
-    // comes before a standard control is subclassed, so item heights are set after creation.
-    virtual std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam);
+    // the parent passes them here, and they reach Command and DrawItem; nullopt lets the parent's
+    // default handling run. WM_MEASUREITEM comes before a standard control is subclassed, so item
+    // heights are set after creation.
+    std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam);
 
     // The keys the window's dialog handling offers the control: Alt with a letter its caption
     // underlines, and Enter while it has the focus. True when the control acted on the key.
@@ -63,6 +64,11 @@ protected:
                       HWND ownerWindow = nullptr, const char* text = "");
 
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // A WM_COMMAND notification code about this control (BN_CLICKED, LBN_SELCHANGE...); true when the
+    // control acted on it.
+    virtual bool Command(WORD code);
+    // Draws an owner-drawn control, or one of its items; false when the control draws nothing itself.
+    virtual bool DrawItem(const DRAWITEMSTRUCT& item);
     LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
     virtual void FontChanged();
     // Draws a window of the program's own class: on WM_PAINT, and into the caller's DC on

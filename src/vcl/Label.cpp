@@ -111,11 +111,8 @@ void TLabel::AdjustBounds()
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-std::optional<LRESULT> TLabel::HandleNotification(UINT message, WPARAM, LPARAM lParam)
+bool TLabel::DrawItem(const DRAWITEMSTRUCT& item)
 {
-    if (message != WM_DRAWITEM)
-        return std::nullopt;
-    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
     HDC dc = item.hDC;
     FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));  // a system brush: borrowed
     ScopedSelectObject font(dc, Font().Handle());
@@ -129,5 +126,5 @@ std::optional<LRESULT> TLabel::HandleNotification(UINT message, WPARAM, LPARAM l
         TextOutW(dc, item.rcItem.left, y, wide.c_str(), static_cast<int>(wide.size()));
         y += lineHeight_;
     }
-    return TRUE;
+    return true;
 }

@@ -18,10 +18,9 @@ public:
     TLabel(TComponent* owner, TWinControl* parent, const Layout& layout, const FontDescription& font);
 
     void SetCaption(const std::string& text) override;
-    std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) override;
-
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool DrawItem(const DRAWITEMSTRUCT& item) override;
 
 private:
     void AdjustBounds();

@@ -30,27 +30,22 @@ std::string TOwnerDrawnList::Item(int index) const
     return text;
 }
 
-std::optional<LRESULT> TOwnerDrawnList::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam)
+bool TOwnerDrawnList::Command(WORD code)
 {
-    if (message == WM_COMMAND && HIWORD(wParam) == action_) {
-        Act();
-        return 0;
-    }
-    if (message == WM_DRAWITEM) {
-        DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return TRUE;
-    }
-    return std::nullopt;
+    if (code != action_)
+        return false;
+    Act();
+    return true;
 }
 
-void TOwnerDrawnList::DrawItem(const DRAWITEMSTRUCT& item) const
+bool TOwnerDrawnList::DrawItem(const DRAWITEMSTRUCT& item)
 {
     HDC dc = item.hDC;
     const RECT& rect = item.rcItem;
     // A change of focus alone only draws the focus rectangle.
     if (item.itemAction == ODA_FOCUS) {
         DrawFocusRect(dc, &rect);
-        return;
+        return true;
     }
     bool selected = item.itemState & ODS_SELECTED;
     FillRect(dc, &rect, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
@@ -71,6 +66,7 @@ void TOwnerDrawnList::DrawItem(const DRAWITEMSTRUCT& item) const
     }
     if (item.itemState & ODS_FOCUS)
         DrawFocusRect(dc, &rect);
+    return true;
 }
 
 TOwnerDrawnList::RedrawOff::RedrawOff(const TWinControl& list) : list_(list.Handle())

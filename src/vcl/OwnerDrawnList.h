@@ -30,8 +30,6 @@ public:
     // The item's text; empty for an index that has no item.
     virtual std::string Item(int index) const;
 
-    std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) override;
-
 protected:
     // `action` is the notification the control acts on (LBN_SELCHANGE, LBN_DBLCLK, CBN_SELCHANGE...).
     TOwnerDrawnList(TComponent* owner, TWinControl* parent, const ItemMessages& messages, WORD action);
@@ -61,7 +59,8 @@ protected:
     };
 
 private:
-    void DrawItem(const DRAWITEMSTRUCT& item) const;
+    bool Command(WORD code) override;
+    bool DrawItem(const DRAWITEMSTRUCT& item) override;
 
     const ItemMessages& messages_;
     WORD action_;
