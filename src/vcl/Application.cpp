@@ -71,7 +71,7 @@ void TApplication::Initialize()
 
 HWND TApplication::Handle() const
 {
-    return window_->Handle();
+    return window_ ? window_->Handle() : nullptr;  // null while the window is being made
 }
 
 void TApplication::SetTitle(const std::string& title)

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <optional>
 #include <string>
 
 #include "vcl/Control.h"
