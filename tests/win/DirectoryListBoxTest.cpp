@@ -271,7 +271,7 @@ TEST_F(FolderList, DrawsEachPictureAtItsIndentAndTheTextFourPixelsAfterIt)
         auto drawn = owner_drawn::DrawItem(ListWindow(), ODT_LISTBOX, static_cast<int>(i), 200, 16);
         EXPECT_EQ(owner_drawn::PictureMismatches(drawn, picture, items[i].indent, 0, window), 0);
         const int textStart = items[i].indent + 16 + 4;
-        EXPECT_EQ(owner_drawn::FirstInkColumn(drawn, items[i].indent + 16, window) >= textStart, true);
+        EXPECT_GE(owner_drawn::FirstInkColumn(drawn, items[i].indent + 16, window), textStart);
         EXPECT_LE(owner_drawn::FirstInkColumn(drawn, items[i].indent + 16, window), textStart + 2);
     }
     // Selected: the picture stands on the highlight.

@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
+#include <array>
+
 #include "ColouredFiles.h"
 #include "FileSelection.h"
 #include "MainWindow.h"
@@ -43,7 +45,12 @@ protected:
             SendMessageA(form_->Image1->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
         });
     }
-    RECT DrawnPart(const Pixels& pixels) const { return InkArea(pixels, GetSysColor(COLOR_BTNFACE)); }
+    // The edges (left, top, right, bottom) of what the image paints over the face colour.
+    std::array<LONG, 4> PaintedEdges() const
+    {
+        const RECT area = InkArea(PaintedImage(), GetSysColor(COLOR_BTNFACE));
+        return {area.left, area.top, area.right, area.bottom};
+    }
 
     // The captured icon as the Save button writes it, in a file of its own.
     std::string SavedCopy(TIcon& icon) const
@@ -181,39 +188,27 @@ TEST_F(FileInspection, IconIsPlacedCentredAtItsOwnSizeOverTheFaceColour)
     folder_.AddFile("centro.txt");
     Open();
     // The placeholder before any selection: 32 x 32 at (23, 23).
-    RECT placeholder = DrawnPart(PaintedImage());
-    EXPECT_GE(placeholder.left, 23);
-    EXPECT_GE(placeholder.top, 23);
-    EXPECT_LE(placeholder.right, 55);
-    EXPECT_LE(placeholder.bottom, 55);
+    const auto [left, top, right, bottom] = PaintedEdges();
+    EXPECT_GE(left, 23);
+    EXPECT_GE(top, 23);
+    EXPECT_LE(right, 55);
+    EXPECT_LE(bottom, 55);
 
     // A captured icon whose only transparent pixels are its border: drawn from (24, 24) to (54, 54).
     Icon().SetHandle(MakeTestIcon(32, 32, RGB(200, 0, 0)));
-    RECT drawn = DrawnPart(PaintedImage());
-    EXPECT_EQ(drawn.left, 24);
-    EXPECT_EQ(drawn.top, 24);
-    EXPECT_EQ(drawn.right, 54);
-    EXPECT_EQ(drawn.bottom, 54);
+    EXPECT_EQ(PaintedEdges(), (std::array<LONG, 4>{24, 24, 54, 54}));
 
     // A 48 x 48 handle still counts as 32 x 32 for placement and is drawn at its own size from there.
     Icon().SetHandle(MakeTestIcon(48, 48, RGB(0, 0, 200)));
     EXPECT_EQ(Icon().Width(), GetSystemMetrics(SM_CXICON));
-    drawn = DrawnPart(PaintedImage());
-    EXPECT_EQ(drawn.left, 24);
-    EXPECT_EQ(drawn.top, 24);
-    EXPECT_EQ(drawn.right, 23 + 47);
-    EXPECT_EQ(drawn.bottom, 23 + 47);
+    EXPECT_EQ(PaintedEdges(), (std::array<LONG, 4>{24, 24, 23 + 47, 23 + 47}));
 
     // An image from file bytes stands at its own size from its first paint on: 48 x 48 at (15, 15).
     UniqueIcon green(MakeTestIcon(48, 48, RGB(0, 200, 0)));
     Icon().LoadFromBytes(WriteIconFile(green.get()));
     for (int paint = 1; paint <= 2; ++paint) {
         SCOPED_TRACE(paint);
-        drawn = DrawnPart(PaintedImage());
-        EXPECT_EQ(drawn.left, 16);
-        EXPECT_EQ(drawn.top, 16);
-        EXPECT_EQ(drawn.right, 15 + 47);
-        EXPECT_EQ(drawn.bottom, 15 + 47);
+        EXPECT_EQ(PaintedEdges(), (std::array<LONG, 4>{16, 16, 15 + 47, 15 + 47}));
     }
 }
 

@@ -131,7 +131,7 @@ TEST_F(MainWindow, EveryControlStandsWhereTheLayoutPutsIt)
             LOGFONTA font = FontOf(window);
             EXPECT_STREQ(font.lfFaceName, row.fontName);
             EXPECT_EQ(font.lfHeight, -11);
-            EXPECT_EQ(font.lfWeight >= FW_BOLD, row.bold);
+            EXPECT_EQ(font.lfWeight, row.bold ? FW_BOLD : FW_NORMAL);
             EXPECT_EQ(font.lfCharSet, row.charset);
         }
         EXPECT_EQ(control->Hint, row.hint);
@@ -229,6 +229,7 @@ TEST_F(MainWindow, NeitherButtonIsTheDefaultOneThatEnterPressesFromElsewhere)
     for (TWinControl* control : std::initializer_list<TWinControl*>{form_->DriveComboBox1, form_->DirectoryListBox1,
                                                                     form_->FileListBox1}) {
         SCOPED_TRACE(ClassName(control->Handle()));
+        presses = 0;
         SetFocus(control->Handle());
         Key(WM_KEYDOWN, VK_RETURN);
         EXPECT_EQ(presses, 0) << "Enter pressed a button";
