@@ -785,23 +785,6 @@ struct Program {
     }
 };
 
-struct WindowSearch {
-    DWORD processId;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM data)
-{
-    auto* search = reinterpret_cast<WindowSearch*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window) && WindowText(window) == kCaption) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 TEST(TwoPrograms, RunSideBySideAndEachEndsWithExitCodeZero)
 {
     TableRow table("run two programs side by side",
@@ -823,15 +806,18 @@ TEST(TwoPrograms, RunSideBySideAndEachEndsWithExitCodeZero)
             << "cannot start " << exe;
     }
     for (Program& program : programs) {
-        WindowSearch search{program.process.dwProcessId};
+        const DWORD id = program.process.dwProcessId;
         EXPECT_TRUE(PumpUntil(
             [&] {
-                EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
-                return search.found != nullptr;
+                program.window = FindVisibleTopWindow([&](HWND window) {
+                    DWORD owner = 0;
+                    GetWindowThreadProcessId(window, &owner);
+                    return owner == id && WindowText(window) == kCaption;
+                });
+                return program.window != nullptr;
             },
             std::chrono::milliseconds(20000)))
-            << "no window of process " << program.process.dwProcessId;
-        program.window = search.found;
+            << "no window of process " << id;
     }
     ASSERT_FALSE(HasFailure());
     ASSERT_NE(programs[0].window, programs[1].window);
