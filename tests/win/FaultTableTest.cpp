@@ -549,7 +549,8 @@ TEST_P(SelectFaults, TheSizeShownAndNoMessage)
         PumpMessages();
         messages = watcher.Count();
     }
-    table.Seen("size " + Quoted(size) + ", name " + Quoted(name) + "; " + std::to_string(messages) + " messages");
+    table.Seen("size " + Quoted(size) + ", name " + Quoted(name) + ", type " + Quoted(type) + "; " +
+               std::to_string(messages) + " messages");
 
     EXPECT_EQ(size, row.size);
     EXPECT_EQ(messages, 0);
