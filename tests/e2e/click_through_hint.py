@@ -9,7 +9,7 @@ times. A secondary click must select nothing: a Down key pressed after it moves 
 selected before. (The buttons swapped are tried in-process by the hint window's own test: under Wine a
 swap set by another process does not reach the program's input.)
 
-    click_through_hint.py ZEFIROLO_EXE UI_PROBE_EXE POINTER_PROBE_EXE
+    click_through_hint.py ZEFIROLO_EXE UI_PROBE_EXE
 """
 import os
 import subprocess
@@ -18,7 +18,7 @@ import tempfile
 import time
 from dataclasses import dataclass
 
-EXE, PROBE, POINTER = sys.argv[1:4]
+EXE, PROBE = sys.argv[1:3]
 WINE = os.environ.get("ZEFIROLO_WINE", "/usr/lib/wine/wine64")
 CAPTION = "      Zefirolo e cattura icona"
 FILES = [f"voce{i}.txt" for i in range(9)]  # all fit in the list: no scrolling
@@ -40,10 +40,6 @@ def run(*command: str) -> list[str]:
 
 def probe(*args: str) -> list[str]:
     return run(WINE, PROBE, *args)
-
-
-def pointer_probe(*args: str) -> list[str]:
-    return run(WINE, POINTER, *args)
 
 
 def xdotool(*args: str) -> None:
@@ -116,7 +112,7 @@ class Program:
         time.sleep(0.3)
         self.move(self.item(index))
         try:
-            left, top, right, bottom = map(int, pointer_probe("hint")[0].split())
+            left, top, right, bottom = map(int, probe("hint")[0].split())
         except Failure:
             raise Failure(f"no hint showed over item {index}") from None
         return left, top, right, bottom

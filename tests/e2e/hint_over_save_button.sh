@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Wine: the real pointer, moved on the display, comes to rest on the Save
 # button; the hint "Per salvare l'icona" must appear and then go again by itself.
-#   hint_over_save_button.sh ZEFIROLO_EXE HINT_PROBE_EXE
+#   hint_over_save_button.sh ZEFIROLO_EXE UI_PROBE_EXE
 set -euo pipefail
 exe=$1 probe=$2
 wine=${ZEFIROLO_WINE:-/usr/lib/wine/wine64}
@@ -32,7 +32,7 @@ xdotool mousemove --window "$desktop" 2 2
 sleep 0.3
 xdotool mousemove --window "$desktop" "$x" "$y"
 
-"$wine" "$probe" shown "Per salvare l'icona" || { echo "no hint over the Save button"; exit 1; }
+"$wine" "$probe" hint-shown "Per salvare l'icona" || { echo "no hint over the Save button"; exit 1; }
 echo "hint shown"
-"$wine" "$probe" hidden || { echo "the hint did not go"; exit 1; }
+"$wine" "$probe" hint-hidden || { echo "the hint did not go"; exit 1; }
 echo "hint gone"

@@ -2,6 +2,8 @@
 // automation tool) would. Every command waits up to 20 s for what it looks for; exit code 0 when found,
 // 1 when the time ran out, 2 for a wrong call.
 //   ui_probe wait CAPTION            a visible top-level window with that caption
+//   ui_probe gone CAPTION            no visible window with that caption any more
+//   ui_probe close CAPTION           asks the visible window with that caption to close (no wait)
 //   ui_probe place CAPTION CONTROL   the screen point in the middle of a control: a button by its text
 //                                    ("&Chiudi"), or drives, folders, files
 //   ui_probe item CAPTION LIST N     the screen point in the middle of item N of folders or files
@@ -15,6 +17,9 @@
 //   ui_probe dropped N               the screen point in the middle of item N of the open drop-down list
 //   ui_probe tree                    every visible top-level window and its children: class, text, place
 //   ui_probe rect CAPTION            the window's rectangle on the screen, and whether it is minimised
+//   ui_probe hint                    the screen rectangle of the visible hint window
+//   ui_probe hint-shown TEXT         a visible hint window showing TEXT (else prints what it shows)
+//   ui_probe hint-hidden             no visible hint window
 // With ZEFIROLO_DESKTOP set, the probe looks at the windows of that desktop instead of its own.
 #include <windows.h>
 
@@ -123,6 +128,29 @@ POINT ItemMiddle(HWND list, int index)
     return point;
 }
 
+// The visible hint window; nullptr when none shows.
+HWND VisibleHint()
+{
+    for (HWND hint = FindWindowExA(nullptr, nullptr, "THintWindow", nullptr); hint;
+         hint = FindWindowExA(nullptr, hint, "THintWindow", nullptr))
+        if (IsWindowVisible(hint))
+            return hint;
+    return nullptr;
+}
+
+std::string ShownHint()
+{
+    HWND hint = VisibleHint();
+    return hint ? TextOf(hint) : std::string();
+}
+
+void PrintRect(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom);
+}
+
 // The message box of `title`: a dialog of the system's class; its text is its static without an id
 // of a button.
 HWND MessageBoxWindow(const char* title)
@@ -184,6 +212,27 @@ int main(int argc, char** argv)
 
     if (command == "wait" && argc == 3)
         return findWindow() ? 0 : 1;
+    if (command == "gone" && argc == 3)
+        return WaitFor([&] { return VisibleWindow(argv[2]) == nullptr; }) ? 0 : 1;
+    if (command == "close" && argc == 3) {
+        window = VisibleWindow(argv[2]);
+        return window && PostMessageA(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    }
+    if (command == "hint" && argc == 2) {
+        HWND hint = nullptr;
+        if (!WaitFor([&] { return (hint = VisibleHint()) != nullptr; }))
+            return 1;
+        PrintRect(hint);
+        return 0;
+    }
+    if (command == "hint-shown" && argc == 3) {
+        if (WaitFor([&] { return ShownHint() == argv[2]; }))
+            return 0;
+        std::printf("the hint shows \"%s\"\n", ShownHint().c_str());
+        return 1;
+    }
+    if (command == "hint-hidden" && argc == 2)
+        return WaitFor([] { return VisibleHint() == nullptr; }) ? 0 : 1;
     if (command == "place" && argc == 4) {
         HWND control = findControl();
         if (!control)

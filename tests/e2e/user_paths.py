@@ -188,7 +188,8 @@ def rows() -> list[Row]:
     # A selected file's icon saved, the file chosen and the save done by keys only.
     table.append(Row("select and save by keys", {"lettera.txt": LETTER},
                      lambda p, f: (select_first_file(p, "keys"), save_as(p, "alt from files", f + "/sua")),
-                     on_disk={"lettera.txt": LETTER, "sua.ico": PLACEHOLDER_LENGTH}))
+                     on_disk={"lettera.txt": LETTER, "sua.ico": PLACEHOLDER_LENGTH},
+                     check=lambda f: read_by_pillow(f + "/sua.ico")))
     # Closing, by every way to the Close button, and Alt+F4.
     for way in ["click", "enter", "space"] + [f"alt from {c}" for c in TABS]:
         table.append(Row(f"close by {way}", {"a.txt": b"a"},
@@ -288,6 +289,18 @@ def link_followed(folder: str) -> str:
     if sorted(os.listdir(folder)) != ["collegamento.ico", "vera.ico"]:
         raise Failure(f"the folder holds {sorted(os.listdir(folder))}")
     return "the link names the new bytes"
+
+
+def read_by_pillow(path: str) -> str:
+    """The saved icon read by Pillow, a reader that shares no code with Windows: 32 x 32, with its mask."""
+    from PIL import Image
+    image = Image.open(path)
+    if image.format != "ICO" or image.size != (32, 32):
+        raise Failure(f"Pillow reads a {image.format} of {image.size}")
+    opaque = sum(1 for (_, _, _, alpha) in image.convert("RGBA").getdata() if alpha == 255)
+    if not 0 < opaque < 1024:
+        raise Failure(f"{opaque} opaque pixels: the mask was lost")
+    return f"Pillow: 32 x 32, {opaque} opaque pixels"
 
 
 def hide(path: str) -> None:
@@ -393,7 +406,9 @@ def run_row(row: Row) -> str:
                 code = program.process.wait(timeout=15)
                 if code != 0:
                     raise Failure(f"exit code {code}")
-                return "ended, exit code 0"
+                if not probe_ok("gone", CAPTION):
+                    raise Failure("the window still shows after the program ended")
+                return "ended, exit code 0, window gone"
             seen = []
             if row.message:
                 seen.append("message " + check_message(program, row.message).replace(windows_path(folder), "..."))

@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -277,29 +278,21 @@ TEST(IcoReader, ReadsEveryEntryAsTheDirectorySays)
 
     ASSERT_TRUE(entries.has_value());
     ASSERT_EQ(entries->size(), 3u);
-    const IcoEntry& a = (*entries)[0];
-    EXPECT_EQ(a.width, 16);
-    EXPECT_EQ(a.height, 16);
-    EXPECT_EQ(a.colourCount, 16);
-    EXPECT_EQ(a.planes, 1);
-    EXPECT_EQ(a.bitCount, 4);
-    EXPECT_EQ(a.byteSize, 100u);
-    EXPECT_EQ(a.offset, 54u);
-    const IcoEntry& b = (*entries)[1];
-    EXPECT_EQ(b.width, 256);
-    EXPECT_EQ(b.height, 256);
-    EXPECT_EQ(b.colourCount, 0);
-    EXPECT_EQ(b.bitCount, 32);
-    EXPECT_EQ(b.byteSize, 40u);
-    EXPECT_EQ(b.offset, 154u);
-    const IcoEntry& c = (*entries)[2];
-    EXPECT_EQ(c.width, 48);
-    EXPECT_EQ(c.height, 32);
-    EXPECT_EQ(c.colourCount, 2);
-    EXPECT_EQ(c.planes, 0);
-    EXPECT_EQ(c.bitCount, 0);
-    EXPECT_EQ(c.byteSize, 60u);
-    EXPECT_EQ(c.offset, 194u);
+    // Each entry's fields as the directory gives them: width, height, colours, planes, bits, size, offset;
+    // 0 for a width or height is 256.
+    using Fields = std::tuple<int, int, int, int, int, std::uint32_t, std::uint32_t>;
+    const Fields expected[] = {
+        {16, 16, 16, 1, 4, 100u, 54u},
+        {256, 256, 0, 1, 32, 40u, 154u},
+        {48, 32, 2, 0, 0, 60u, 194u},
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const IcoEntry& entry = (*entries)[i];
+        EXPECT_EQ(Fields(entry.width, entry.height, entry.colourCount, entry.planes, entry.bitCount, entry.byteSize,
+                         entry.offset),
+                  expected[i])
+            << "entry " << i;
+    }
 }
 
 TEST(IcoReader, RefusesEveryTruncationOfAFile)

@@ -1,6 +1,6 @@
 // Files whose shell icon is a picture of many colours, for the tests of what is shown and saved: the
 // test program coloured_program.exe with an icon of its own, and that icon as an .ico file. Both are
-// found beside the test exe. Also what an icon shows, read through GDI, to compare icons by.
+// found beside the test exe.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "Pixels.h"
 
 namespace testing_support {
 
@@ -17,19 +18,6 @@ namespace testing_support {
 std::string AddColouredProgram(const TempFolder& folder, const std::string& name);
 std::string AddColouredIconFile(const TempFolder& folder, const std::string& name);
 
-// An icon's colour image, 0x00RRGGBB per pixel, and its mask (true: transparent), top row first.
-struct IconPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> rgb;
-    std::vector<bool> transparent;
-
-    bool operator==(const IconPicture&) const = default;
-    // How many different colours the opaque pixels have.
-    std::size_t OpaqueColours() const;
-};
-
-IconPicture ReadIconPicture(HICON icon);
 // What Windows' own icon loader shows of the coloured icon file, at the large-icon size: the picture
 // that both coloured files must show.
 IconPicture ColouredPicture();

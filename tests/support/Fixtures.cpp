@@ -1,5 +1,7 @@
 #include "Fixtures.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace testing_support {
@@ -140,6 +142,24 @@ std::vector<unsigned char> ReadFileBytes(const std::string& path)
     bytes.resize(read);
     CloseHandle(file);
     return bytes;
+}
+
+std::optional<std::string> PathFromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value || !*value)
+        return std::nullopt;
+    std::string path = std::string(value[0] == '/' ? "Z:" : "") + value;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+std::string BesideThisTest(const std::string& name)
+{
+    char self[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, self, MAX_PATH);
+    const std::string path(self, length);
+    return path.substr(0, path.find_last_of('\\') + 1) + name;
 }
 
 void PumpMessages()

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,15 @@ private:
 };
 
 std::vector<unsigned char> ReadFileBytes(const std::string& path);
+
+// A path the test command passes in the environment variable `name`, in the form this process opens:
+// a host path given under Wine is reached on drive Z:, Wine's view of the host's root. Nullopt when
+// the variable is not set.
+std::optional<std::string> PathFromEnvironment(const char* name);
+
+// The full path of `name` in the test exe's own folder, where the build puts the helper programs and
+// files the tests use.
+std::string BesideThisTest(const std::string& name);
 
 // Dispatches this thread's pending messages.
 void PumpMessages();

@@ -60,4 +60,29 @@ LOGFONTA FontOf(HWND window)
     return font;
 }
 
+namespace {
+
+struct TopWindowSearch {
+    const std::function<bool(HWND)>& matches;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK SearchTopWindow(HWND window, LPARAM data)
+{
+    auto* search = reinterpret_cast<TopWindowSearch*>(data);
+    if (!IsWindowVisible(window) || !search->matches(window))
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+}  // namespace
+
+HWND FindVisibleTopWindow(const std::function<bool(HWND)>& matches)
+{
+    TopWindowSearch search{matches};
+    EnumWindows(SearchTopWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 }  // namespace testing_support

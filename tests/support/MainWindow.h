@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,5 +30,7 @@ std::string ClassName(HWND window);
 // The window's rectangle in its parent's client coordinates.
 RECT RectInParent(HWND window);
 LOGFONTA FontOf(HWND window);
+// The first visible top-level window that `matches`; nullptr when none does.
+HWND FindVisibleTopWindow(const std::function<bool(HWND)>& matches);
 
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "ListItems.h"
 #include "MainWindow.h"
 #include "OwnerDrawnItems.h"
 #include "lists/DirectoryListBox.h"
@@ -24,6 +25,9 @@ static void PrintTo(const FolderItem& item, std::ostream* out)
 
 namespace {
 
+using testing_support::IndexOfItem;
+using testing_support::ListBoxTexts;
+using testing_support::ListItems;
 using testing_support::MainWindowTest;
 using testing_support::TempFolder;
 
@@ -133,26 +137,9 @@ protected:
     TDirectoryListBox& List() { return *form_->DirectoryListBox1; }
     TFileListBox& Files() { return *form_->FileListBox1; }
 
-    std::vector<std::string> Texts()
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < List().Count(); ++i)
-            texts.push_back(List().Item(i));
-        return texts;
-    }
-    std::vector<std::string> FileNames()
-    {
-        std::vector<std::string> names;
-        for (int i = 0; i < Files().Count(); ++i)
-            names.push_back(Files().Item(i));
-        return names;
-    }
-    int IndexOf(const std::string& text)
-    {
-        auto texts = Texts();
-        auto found = std::find(texts.begin(), texts.end(), text);
-        return found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
-    }
+    std::vector<std::string> Texts() { return ListItems(List()); }
+    std::vector<std::string> FileNames() { return ListItems(Files()); }
+    int IndexOf(const std::string& text) { return IndexOfItem(List(), text); }
 
     // The items the fixture's folders call for, by their own names: the root and the folders of the path.
     std::vector<std::string> PathTexts(const std::string& folder)
@@ -260,13 +247,10 @@ TEST_F(FolderList, KeepsItsTextsWhereScreenReadersReadThem)
     EXPECT_TRUE(style & LBS_HASSTRINGS);
     EXPECT_FALSE(style & LBS_SORT);
     EXPECT_EQ(SendMessageA(ListWindow(), LB_GETITEMHEIGHT, 0, 0), 16);
-    for (int i = 0; i < List().Count(); ++i) {
-        wchar_t text[MAX_PATH] = {};
-        SendMessageW(ListWindow(), LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        char ansi[MAX_PATH] = {};
-        WideCharToMultiByte(CP_ACP, 0, text, -1, ansi, sizeof ansi, nullptr, nullptr);
-        EXPECT_EQ(std::string(ansi), List().Items()[static_cast<size_t>(i)].text);
-    }
+    const std::vector<std::string> read = ListBoxTexts(ListWindow());
+    ASSERT_EQ(read.size(), List().Items().size());
+    for (std::size_t i = 0; i < read.size(); ++i)
+        EXPECT_EQ(read[i], List().Items()[i].text);
 }
 
 TEST_F(FolderList, DrawsEachPictureAtItsIndentAndTheTextFourPixelsAfterIt)
@@ -287,7 +271,7 @@ TEST_F(FolderList, DrawsEachPictureAtItsIndentAndTheTextFourPixelsAfterIt)
         auto drawn = owner_drawn::DrawItem(ListWindow(), ODT_LISTBOX, static_cast<int>(i), 200, 16);
         EXPECT_EQ(owner_drawn::PictureMismatches(drawn, picture, items[i].indent, 0, window), 0);
         const int textStart = items[i].indent + 16 + 4;
-        EXPECT_EQ(owner_drawn::FirstInkColumn(drawn, items[i].indent + 16, window) >= textStart, true);
+        EXPECT_GE(owner_drawn::FirstInkColumn(drawn, items[i].indent + 16, window), textStart);
         EXPECT_LE(owner_drawn::FirstInkColumn(drawn, items[i].indent + 16, window), textStart + 2);
     }
     // Selected: the picture stands on the highlight.

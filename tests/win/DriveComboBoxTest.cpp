@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "ListItems.h"
 #include "MainWindow.h"
 #include "OwnerDrawnItems.h"
 #include "lists/DirectoryListBox.h"
@@ -22,6 +23,7 @@
 
 namespace {
 
+using testing_support::ListItems;
 using testing_support::MainWindowTest;
 using testing_support::PumpMessages;
 using testing_support::TempFolder;
@@ -179,13 +181,7 @@ protected:
             table.push_back({letter, DRIVE_FIXED, "", std::nullopt});
         return table;
     }
-    std::vector<std::string> Items()
-    {
-        std::vector<std::string> items;
-        for (int i = 0; i < selector_->Count(); ++i)
-            items.push_back(selector_->Item(i));
-        return items;
-    }
+    std::vector<std::string> Items() { return ListItems(*selector_); }
     // A key pressed on the closed selector, as the keyboard sends it.
     void Type(char letter) { SendMessageA(selector_->Handle(), WM_CHAR, static_cast<WPARAM>(letter), 0); }
     void Key(WPARAM key) { SendMessageA(selector_->Handle(), WM_KEYDOWN, key, 0); }

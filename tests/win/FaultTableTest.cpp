@@ -10,21 +10,25 @@
 // ZEFIROLO_FAULT_ROOT. Without it those rows are skipped.
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "Capture.h"
 #include "DialogWatcher.h"
+#include "FileHolder.h"
+#include "FileSelection.h"
 #include "Fixtures.h"
+#include "ListItems.h"
 #include "MainWindow.h"
+#include "SaveAsDriver.h"
 #include "icon/Icon.h"
 #include "lists/DirectoryListBox.h"
 #include "lists/DriveComboBox.h"
@@ -40,7 +44,6 @@ using namespace testing_support;
 namespace {
 
 const char kCaption[] = "      Zefirolo e cattura icona";
-const char kTitle[] = "Zefirolo";  // the caption of the program's message boxes
 const std::string kOldContents = "vecchio";
 
 // ---- The printed table ----
@@ -170,12 +173,10 @@ std::string Contents(const std::string& path)
 // nullopt when the fixture did not run.
 std::optional<std::string> FixtureFolder(const std::string& name)
 {
-    const char* root = std::getenv("ZEFIROLO_FAULT_ROOT");
-    if (!root || !*root)
+    std::optional<std::string> root = PathFromEnvironment("ZEFIROLO_FAULT_ROOT");
+    if (!root)
         return std::nullopt;
-    std::string folder = std::string(root[0] == '/' ? "Z:" : "") + root + "/" + name;
-    std::replace(folder.begin(), folder.end(), '/', '\\');
-    return folder;
+    return *root + "\\" + name;
 }
 
 const char kNoFixture[] = "needs the mounts of the host fixture in tests/faults (ZEFIROLO_FAULT_ROOT is not set)";
@@ -214,23 +215,6 @@ bool Holds(const std::vector<std::string>& texts, const std::string& text)
 
 // ---- Saving ----
 
-constexpr int kFileNameCombo = 0x47C;  // the Save As dialog's file name field
-constexpr int kFileNameEdit = 0x480;
-
-HWND FileNameField(HWND dialog)
-{
-    HWND field = GetDlgItem(dialog, kFileNameCombo);
-    return field ? field : GetDlgItem(dialog, kFileNameEdit);
-}
-
-// What came up while saving, answered as a user who wants the file saved: the name typed once, every
-// question of the dialog answered Yes, every message box closed; a dialog that comes back is cancelled.
-struct SaveRun {
-    std::vector<SeenDialog> programBoxes;  // the program's own message boxes
-    std::vector<std::string> dialogBoxes;  // the Save As dialog's own questions and warnings
-    int dialogShown = 0;
-};
-
 class SaveFaults;
 
 struct SaveCase {
@@ -263,37 +247,7 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    SaveRun Save(const std::string& target)
-    {
-        SaveRun run;
-        std::mutex lock;
-        {
-            DialogWatcher watcher(form_->Handle(), [&](HWND dialog, const SeenDialog& box) {
-                std::lock_guard<std::mutex> guard(lock);
-                auto press = [dialog](int id) {
-                    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-                };
-                if (HWND field = FileNameField(dialog)) {
-                    if (run.dialogShown++ == 0) {
-                        SetWindowTextA(field, target.c_str());
-                        press(IDOK);
-                    } else {
-                        press(IDCANCEL);
-                    }
-                } else if (box.caption == kTitle) {
-                    run.programBoxes.push_back(box);
-                    press(IDOK);
-                } else {
-                    run.dialogBoxes.push_back(box.text);
-                    press(GetDlgItem(dialog, IDYES) ? IDYES : IDOK);
-                }
-            });
-            SendMessageA(form_->BitBtn1->Handle(), BM_CLICK, 0, 0);
-            PumpMessages();
-        }
-        return run;
-    }
+    SaveRun Save(const std::string& target) { return SaveIconAs(*form_, target); }
 
     TIcon& Capture() { return form_->Image1->Picture().Icon(); }
     std::string SizeShown() { return WindowText(form_->lblSize->Handle()); }
@@ -562,6 +516,10 @@ const SelectCase kSelectCases[] = {
          t.temp_.AddFile(t.file_);
      },
      nullptr, "0", true},
+    // A 32-bit signed size would wrap to a negative number.
+    {"a file of 2 GiB (sparse)", [](SelectFaults& t) { t.MakeFileOfSize("due.bin", 2147483648LL); }, nullptr,
+     "2147483648", true},
+    // The low 32 bits alone would say 1.
     {"a file of more than 4 GiB (sparse)", [](SelectFaults& t) { t.MakeFileOfSize("enorme.bin", 5368709121LL); },
      nullptr, "5368709121", true},
 };
@@ -580,22 +538,30 @@ TEST_P(SelectFaults, TheSizeShownAndNoMessage)
         row.afterListing(*this);
     ASSERT_FALSE(HasFailure());
 
-    std::string name, size;
+    std::string name, type, size;
     int messages = 0;
     {
         DialogWatcher watcher(form_->Handle());
         SelectFile(*form_, file_);
         name = WindowText(form_->lblDisplayName->Handle());
+        type = WindowText(form_->lblTypeName->Handle());
         size = WindowText(form_->lblSize->Handle());
         PumpMessages();
         messages = watcher.Count();
     }
-    table.Seen("size " + Quoted(size) + ", name " + Quoted(name) + "; " + std::to_string(messages) + " messages");
+    table.Seen("size " + Quoted(size) + ", name " + Quoted(name) + ", type " + Quoted(type) + "; " +
+               std::to_string(messages) + " messages");
 
     EXPECT_EQ(size, row.size);
     EXPECT_EQ(messages, 0);
+    EXPECT_EQ(form_->FileListBox1->FileName(), folder_ + "\\" + file_);
     if (row.nameShown) {
         EXPECT_EQ(name, file_);
+        // The shell's type name of the file, asked the same way.
+        SHFILEINFOA info{};
+        SHGetFileInfoA((folder_ + "\\" + file_).c_str(), 0, &info, sizeof info, SHGFI_TYPENAME);
+        EXPECT_EQ(type, info.szTypeName);
+        EXPECT_FALSE(type.empty());
         EXPECT_TRUE(form_->Image1->Picture().Icon().HasHandle());
     }
     EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
@@ -636,10 +602,7 @@ public:
     // Opens the folder list's item `text` as the user does: selected, then Enter.
     void Open(const std::string& text)
     {
-        int index = -1;
-        for (int i = 0; i < Folders().Count(); ++i)
-            if (Folders().Item(i) == text)
-                index = i;
+        const int index = IndexOfItem(Folders(), text);
         ASSERT_GE(index, 0) << text << " is not in the folder list";
         SendMessageA(Folders().Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
         SendMessageA(Folders().Handle(), WM_KEYDOWN, VK_RETURN, 0);
@@ -655,20 +618,8 @@ public:
         drives_->DirList = form_->DirectoryListBox1;
     }
 
-    std::vector<std::string> FolderTexts()
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < Folders().Count(); ++i)
-            texts.push_back(Folders().Item(i));
-        return texts;
-    }
-    std::vector<std::string> FileNames()
-    {
-        std::vector<std::string> names;
-        for (int i = 0; i < Files().Count(); ++i)
-            names.push_back(Files().Item(i));
-        return names;
-    }
+    std::vector<std::string> FolderTexts() { return ListItems(Folders()); }
+    std::vector<std::string> FileNames() { return ListItems(Files()); }
 };
 
 const EnterCase kEnterCases[] = {
@@ -784,19 +735,14 @@ TEST_F(LargeFolder, TenThousandFilesAreListedSortedWithoutAMessage)
     int messages = 0;
     {
         DialogWatcher watcher(form_->Handle());
-        int index = -1;
-        for (int i = 0; i < folders.Count(); ++i)
-            if (folders.Item(i) == "molti")
-                index = i;
+        const int index = IndexOfItem(folders, "molti");
         ASSERT_GE(index, 0);
         SendMessageA(folders.Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
         SendMessageA(folders.Handle(), WM_KEYDOWN, VK_RETURN, 0);
         PumpMessages();
         messages = watcher.Count();
     }
-    std::vector<std::string> listed;
-    for (int i = 0; i < files.Count(); ++i)
-        listed.push_back(files.Item(i));
+    const std::vector<std::string> listed = ListItems(files);
     int outOfOrder = 0;
     for (std::size_t i = 1; i < listed.size(); ++i)
         if (CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, listed[i - 1].c_str(), -1, listed[i].c_str(), -1) ==
@@ -817,18 +763,13 @@ TEST_F(LargeFolder, TenThousandFilesAreListedSortedWithoutAMessage)
 
 // ---- Two programs side by side ----
 
-// The real exe: named by the build (ZEFIROLO_EXE, a host path), or found above the test's own folder.
+// The real exe, as the test command names it.
 std::string ProgramPath()
 {
-    if (const char* exe = std::getenv("ZEFIROLO_EXE"); exe && *exe) {
-        std::string path = std::string(exe[0] == '/' ? "Z:" : "") + exe;
-        std::replace(path.begin(), path.end(), '/', '\\');
-        return path;
-    }
-    char self[MAX_PATH];
-    GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string folder = FolderOf(FolderOf(self));
-    return folder + "\\Zefirolo.exe";
+    std::optional<std::string> exe = PathFromEnvironment("ZEFIROLO_EXE");
+    if (!exe)
+        throw std::runtime_error("ZEFIROLO_EXE does not name the program");
+    return *exe;
 }
 
 struct Program {
@@ -844,47 +785,6 @@ struct Program {
         }
     }
 };
-
-struct WindowSearch {
-    DWORD processId;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM data)
-{
-    auto* search = reinterpret_cast<WindowSearch*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window) && WindowText(window) == kCaption) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The texts of every list box in `window`, read as another program reads them (in their wide form).
-BOOL CALLBACK CollectListTexts(HWND child, LPARAM data)
-{
-    if (lstrcmpiA(ClassName(child).c_str(), "ListBox") != 0)
-        return TRUE;
-    auto* texts = reinterpret_cast<std::vector<std::string>*>(data);
-    auto count = SendMessageW(child, LB_GETCOUNT, 0, 0);
-    for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
-        wchar_t text[MAX_PATH] = {};
-        if (SendMessageW(child, LB_GETTEXTLEN, i, 0) < MAX_PATH) {
-            SendMessageW(child, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
-            texts->push_back(Narrow(text));
-        }
-    }
-    return TRUE;
-}
-
-std::vector<std::string> ListTexts(HWND window)
-{
-    std::vector<std::string> texts;
-    EnumChildWindows(window, CollectListTexts, reinterpret_cast<LPARAM>(&texts));
-    return texts;
-}
 
 TEST(TwoPrograms, RunSideBySideAndEachEndsWithExitCodeZero)
 {
@@ -907,21 +807,24 @@ TEST(TwoPrograms, RunSideBySideAndEachEndsWithExitCodeZero)
             << "cannot start " << exe;
     }
     for (Program& program : programs) {
-        WindowSearch search{program.process.dwProcessId};
+        const DWORD id = program.process.dwProcessId;
         EXPECT_TRUE(PumpUntil(
             [&] {
-                EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
-                return search.found != nullptr;
+                program.window = FindVisibleTopWindow([&](HWND window) {
+                    DWORD owner = 0;
+                    GetWindowThreadProcessId(window, &owner);
+                    return owner == id && WindowText(window) == kCaption;
+                });
+                return program.window != nullptr;
             },
             std::chrono::milliseconds(20000)))
-            << "no window of process " << program.process.dwProcessId;
-        program.window = search.found;
+            << "no window of process " << id;
     }
     ASSERT_FALSE(HasFailure());
     ASSERT_NE(programs[0].window, programs[1].window);
 
     // Each shows the folder it was started in, and only that one.
-    std::vector<std::string> texts[2] = {ListTexts(programs[0].window), ListTexts(programs[1].window)};
+    std::vector<std::string> texts[2] = {ListBoxTextsIn(programs[0].window), ListBoxTextsIn(programs[1].window)};
     EXPECT_TRUE(Holds(texts[0], "primo.txt") && !Holds(texts[0], "secondo.txt"));
     EXPECT_TRUE(Holds(texts[1], "secondo.txt") && !Holds(texts[1], "primo.txt"));
 

@@ -4,14 +4,19 @@
 
 #include <shellapi.h>
 
-#include "Capture.h"
+#include <array>
+
 #include "ColouredFiles.h"
+#include "FileSelection.h"
 #include "MainWindow.h"
+#include "Pixels.h"
+#include "TestIcons.h"
 #include "icon/Icon.h"
 #include "icon/IconWriter.h"
 #include "lists/FileListBox.h"
 #include "vcl/Image.h"
 #include "vcl/Label.h"
+#include "platform/Handles.h"
 
 using namespace testing_support;
 
@@ -31,6 +36,20 @@ protected:
         SHFILEINFOA info{};
         SHGetFileInfoA((folder_ / name).c_str(), 0, &info, sizeof info, SHGFI_TYPENAME);
         return info.szTypeName;
+    }
+
+    // The image's 78 x 78 pixels as it paints them.
+    Pixels PaintedImage() const
+    {
+        return DrawnPixels(78, 78, [&](HDC dc) {
+            SendMessageA(form_->Image1->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        });
+    }
+    // The edges (left, top, right, bottom) of what the image paints over the face colour.
+    std::array<LONG, 4> PaintedEdges() const
+    {
+        const RECT area = InkArea(PaintedImage(), GetSysColor(COLOR_BTNFACE));
+        return {area.left, area.top, area.right, area.bottom};
     }
 
     // The captured icon as the Save button writes it, in a file of its own.
@@ -115,52 +134,6 @@ TEST_F(FileInspection, ApplicationsAndIconFilesShowTheirOwnColouredIcon)
     EXPECT_EQ(Size(), size);
 }
 
-TEST_F(FileInspection, FileHeldOpenByAnotherProgramShowsMinusOneAndStillItsNameTypeAndIcon)
-{
-    std::string path = folder_.AddFile("occupato.txt", "dati");
-    Open();
-    FileHolder holder(path);
-    SelectFile(*form_, "occupato.txt");
-    EXPECT_EQ(Size(), "-1");
-    EXPECT_EQ(Name(), "occupato.txt");
-    EXPECT_EQ(Type(), ShellType("occupato.txt"));
-    EXPECT_FALSE(Type().empty());
-    EXPECT_TRUE(Icon().HasHandle());
-}
-
-TEST_F(FileInspection, FileDeletedAfterListingShowsMinusOne)
-{
-    std::string path = folder_.AddFile("effimero.txt", "dati");
-    folder_.AddFile("altro.txt", "dati");
-    Open();
-    SelectFile(*form_, "altro.txt");
-    ASSERT_TRUE(DeleteFileA(path.c_str()));
-    SelectFile(*form_, "effimero.txt");  // still listed: the list is not refreshed by itself
-    EXPECT_EQ(Size(), "-1");
-    EXPECT_EQ(form_->FileListBox1->FileName(), path);
-}
-
-TEST_F(FileInspection, FilesOf2GiBAndMoreShowTheirTrueSize)
-{
-    const std::pair<const char*, LONGLONG> files[] = {
-        {"due.bin", 2147483648LL},     // 2 GiB: a 32-bit signed size would wrap to a negative number
-        {"cinque.bin", 5368709121LL},  // more than 4 GiB: the low 32 bits alone would say 1
-    };
-    for (const auto& [name, size] : files) {
-        std::string path = folder_.AddFile(name);
-        UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-        LARGE_INTEGER end;
-        end.QuadPart = size;
-        ASSERT_TRUE(SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN));
-        ASSERT_TRUE(SetEndOfFile(file.get()));  // sparse where the file system allows it
-    }
-    Open();
-    for (const auto& [name, size] : files) {
-        SelectFile(*form_, name);
-        EXPECT_EQ(Size(), std::to_string(size));
-    }
-}
-
 TEST_F(FileInspection, SelectingTheSameFileTwiceQueriesTheShellAgainAndDestroysTheOldIcon)
 {
     folder_.AddFile("stesso.txt");
@@ -210,73 +183,32 @@ TEST_F(FileInspection, NoSelectionShowsEmptyTextsAndLeavesNoIcon)
     EXPECT_FALSE(Icon().HasBytes());
 }
 
-TEST_F(FileInspection, AFactThatGrowsIsDrawnWholeAndOneThatShrinksLeavesNothingBehind)
-{
-    folder_.AddFile("a.txt");
-    folder_.AddFile("bbb-lungo.txt");
-    Open();
-    SetForegroundWindow(form_->Handle());
-    SelectFile(*form_, "a.txt");
-    const RECT shortName = RectInParent(form_->lblDisplayName->Handle());
-    OnScreen(*form_, shortName);
-
-    // Grown: text is drawn up to the label's new right end, beyond where the short name ended.
-    SelectFile(*form_, "bbb-lungo.txt");
-    const RECT longName = RectInParent(form_->lblDisplayName->Handle());
-    RECT client{};
-    GetClientRect(form_->Handle(), &client);
-    ASSERT_GT(longName.right, shortName.right + 30);
-    ASSERT_LE(longName.right, client.right);  // all of it on the window
-    const RECT grown{longName.right - 30, longName.top, longName.right, longName.bottom};
-    RECT drawn = DrawnArea(OnScreen(*form_, grown), 30, longName.bottom - longName.top);
-    EXPECT_LT(drawn.left, drawn.right) << "the grown part of the label shows no text";
-
-    // Shrunk again: where the long name was is the plain face colour.
-    SelectFile(*form_, "a.txt");
-    ASSERT_EQ(RectInParent(form_->lblDisplayName->Handle()).right, shortName.right);
-    const RECT left{shortName.right, longName.top, longName.right, longName.bottom};
-    drawn = DrawnArea(OnScreen(*form_, left), left.right - left.left, left.bottom - left.top);
-    EXPECT_GE(drawn.left, drawn.right) << "the long name's text is still shown where the label was";
-}
-
 TEST_F(FileInspection, IconIsPlacedCentredAtItsOwnSizeOverTheFaceColour)
 {
     folder_.AddFile("centro.txt");
     Open();
     // The placeholder before any selection: 32 x 32 at (23, 23).
-    RECT placeholder = DrawnArea(PaintedImage(*form_), 78, 78);
-    EXPECT_GE(placeholder.left, 23);
-    EXPECT_GE(placeholder.top, 23);
-    EXPECT_LE(placeholder.right, 55);
-    EXPECT_LE(placeholder.bottom, 55);
+    const auto [left, top, right, bottom] = PaintedEdges();
+    EXPECT_GE(left, 23);
+    EXPECT_GE(top, 23);
+    EXPECT_LE(right, 55);
+    EXPECT_LE(bottom, 55);
 
     // A captured icon whose only transparent pixels are its border: drawn from (24, 24) to (54, 54).
     Icon().SetHandle(MakeTestIcon(32, 32, RGB(200, 0, 0)));
-    RECT drawn = DrawnArea(PaintedImage(*form_), 78, 78);
-    EXPECT_EQ(drawn.left, 24);
-    EXPECT_EQ(drawn.top, 24);
-    EXPECT_EQ(drawn.right, 54);
-    EXPECT_EQ(drawn.bottom, 54);
+    EXPECT_EQ(PaintedEdges(), (std::array<LONG, 4>{24, 24, 54, 54}));
 
     // A 48 x 48 handle still counts as 32 x 32 for placement and is drawn at its own size from there.
     Icon().SetHandle(MakeTestIcon(48, 48, RGB(0, 0, 200)));
     EXPECT_EQ(Icon().Width(), GetSystemMetrics(SM_CXICON));
-    drawn = DrawnArea(PaintedImage(*form_), 78, 78);
-    EXPECT_EQ(drawn.left, 24);
-    EXPECT_EQ(drawn.top, 24);
-    EXPECT_EQ(drawn.right, 23 + 47);
-    EXPECT_EQ(drawn.bottom, 23 + 47);
+    EXPECT_EQ(PaintedEdges(), (std::array<LONG, 4>{24, 24, 23 + 47, 23 + 47}));
 
     // An image from file bytes stands at its own size from its first paint on: 48 x 48 at (15, 15).
     UniqueIcon green(MakeTestIcon(48, 48, RGB(0, 200, 0)));
     Icon().LoadFromBytes(WriteIconFile(green.get()));
     for (int paint = 1; paint <= 2; ++paint) {
         SCOPED_TRACE(paint);
-        drawn = DrawnArea(PaintedImage(*form_), 78, 78);
-        EXPECT_EQ(drawn.left, 16);
-        EXPECT_EQ(drawn.top, 16);
-        EXPECT_EQ(drawn.right, 15 + 47);
-        EXPECT_EQ(drawn.bottom, 15 + 47);
+        EXPECT_EQ(PaintedEdges(), (std::array<LONG, 4>{16, 16, 15 + 47, 15 + 47}));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ListItems.h"
 #include "MainWindow.h"
 #include "OwnerDrawnItems.h"
 #include "lists/FileListBox.h"
@@ -27,13 +28,7 @@ protected:
         list_->Clock = [this] { return now_; };
     }
 
-    std::vector<std::string> Items() const
-    {
-        std::vector<std::string> items;
-        for (int i = 0; i < list_->Count(); ++i)
-            items.push_back(list_->Item(i));
-        return items;
-    }
+    std::vector<std::string> Items() const { return ListItems(*list_); }
 
     void Char(char c, std::uint32_t at)
     {
@@ -310,24 +305,40 @@ TEST_F(FileList, AnswersTheQuestionsAboutItsTextsAsAListBoxOfStrings)
     EXPECT_TRUE(clicks_.empty());  // selecting by message is not the user's selection
 }
 
-// An item as the list should draw it: `text` two pixels from the left edge, in the list's font, on the
-// window colour (or in the highlight colours).
-owner_drawn::Pixels ExpectedItem(HWND list, const std::string& text, int width, int height, bool selected)
+// Where `pixels` holds ink: true for each pixel other than `background`, row by row.
+std::vector<bool> InkOf(const Pixels& pixels, COLORREF background)
 {
-    owner_drawn::Pixels blank{width, height, {}};
-    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-    BITMAPINFO format{};
-    format.bmiHeader = {sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
-    ScopedSelectObject selectedBitmap(dc.get(), bitmap.get());
-    RECT rect{0, 0, width, height};
-    FillRect(dc.get(), &rect, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    ScopedSelectObject font(dc.get(), reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
-    SetBkMode(dc.get(), TRANSPARENT);
-    SetTextColor(dc.get(), GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    TextOutA(dc.get(), 2, 0, text.c_str(), static_cast<int>(text.size()));
-    return owner_drawn::ReadPixels(dc.get(), width, height);
+    std::vector<bool> ink;
+    for (COLORREF colour : pixels.colours)
+        ink.push_back(colour != background);
+    return ink;
+}
+
+// The shape of `text` as a standard static control of the system shows it in the list's font, `left`
+// pixels from the left edge: the letters the user must see in the item.
+std::vector<bool> LettersAsTheSystemShowsThem(HWND list, const std::string& text, int left, int width, int height)
+{
+    HWND label = CreateWindowExA(0, "STATIC", text.c_str(), WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, width, height,
+                                 GetParent(list), nullptr, GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(label, WM_SETFONT, SendMessageA(list, WM_GETFONT, 0, 0), FALSE);
+    const Pixels shown = DrawnPixels(width, height, [&](HDC dc) {
+        SendMessageA(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
+    DestroyWindow(label);
+    // The static's own background is the colour of its last pixel, where no short name reaches.
+    const std::vector<bool> ink = InkOf(shown, shown.At(width - 1, height - 1));
+    std::vector<bool> moved(ink.size(), false);
+    for (int y = 0; y < height; ++y)
+        for (int x = left; x < width; ++x)
+            moved[static_cast<size_t>(y * width + x)] = ink[static_cast<size_t>(y * width + x - left)];
+    return moved;
+}
+
+// How many pixels of `drawn` are neither `background` nor `text`.
+int OtherColours(const Pixels& drawn, COLORREF background, COLORREF text)
+{
+    return static_cast<int>(std::count_if(drawn.colours.begin(), drawn.colours.end(),
+                                          [&](COLORREF c) { return c != background && c != text; }));
 }
 
 TEST_F(FileList, DrawsEachNameTwoPixelsFromTheLeftEdge)
@@ -337,19 +348,24 @@ TEST_F(FileList, DrawsEachNameTwoPixelsFromTheLeftEdge)
     Open();
     const char* shown[] = {"alfa.txt", "Beta.txt", "gamma.txt"};
     constexpr int kWidth = 120;
+    constexpr int kHeight = TFileListBox::kItemHeight;
+    const COLORREF window = GetSysColor(COLOR_WINDOW), windowText = GetSysColor(COLOR_WINDOWTEXT);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(shown[i]);
-        auto drawn = owner_drawn::DrawItem(list_->Handle(), ODT_LISTBOX, i, kWidth, TFileListBox::kItemHeight);
-        auto expected = ExpectedItem(list_->Handle(), shown[i], kWidth, TFileListBox::kItemHeight, false);
-        EXPECT_EQ(drawn.colours, expected.colours);
-        EXPECT_EQ(owner_drawn::FirstInkColumn(drawn, 0, GetSysColor(COLOR_WINDOW)) >= 2, true);
+        auto drawn = owner_drawn::DrawItem(list_->Handle(), ODT_LISTBOX, i, kWidth, kHeight);
+        // The item's own name, in the list's font, in the window's text colour on the window colour.
+        EXPECT_EQ(InkOf(drawn, window), LettersAsTheSystemShowsThem(list_->Handle(), shown[i], 2, kWidth, kHeight));
+        EXPECT_EQ(OtherColours(drawn, window, windowText), 0);
+        EXPECT_GE(owner_drawn::FirstInkColumn(drawn, 0, window), 2);
     }
-    auto selected = owner_drawn::DrawItem(list_->Handle(), ODT_LISTBOX, 1, kWidth, TFileListBox::kItemHeight,
-                                          ODS_SELECTED);
-    EXPECT_EQ(selected.colours, ExpectedItem(list_->Handle(), "Beta.txt", kWidth, TFileListBox::kItemHeight, true).colours);
+    // Selected: the same letters in the highlight colours.
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    auto selected = owner_drawn::DrawItem(list_->Handle(), ODT_LISTBOX, 1, kWidth, kHeight, ODS_SELECTED);
+    EXPECT_EQ(InkOf(selected, highlight), LettersAsTheSystemShowsThem(list_->Handle(), "Beta.txt", 2, kWidth, kHeight));
+    EXPECT_EQ(OtherColours(selected, highlight, GetSysColor(COLOR_HIGHLIGHTTEXT)), 0);
     // Past the last name only the background is drawn.
-    auto beyond = owner_drawn::DrawItem(list_->Handle(), ODT_LISTBOX, 3, kWidth, TFileListBox::kItemHeight);
-    EXPECT_EQ(beyond.colours, ExpectedItem(list_->Handle(), "", kWidth, TFileListBox::kItemHeight, false).colours);
+    auto beyond = owner_drawn::DrawItem(list_->Handle(), ODT_LISTBOX, 3, kWidth, kHeight);
+    EXPECT_EQ(beyond.colours, std::vector<COLORREF>(static_cast<size_t>(kWidth * kHeight), window));
 }
 
 TEST_F(FileList, LeavingAFolderOfManyFilesCostsNothingPerItem)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HintFixture.h"
+#include "Pixels.h"
 #include "vcl/BitBtn.h"
 #include "vcl/HintPlacement.h"
 
@@ -69,13 +70,7 @@ protected:
 
     std::vector<COLORREF> Pixels(int x0, int y0, int x1, int y1)
     {
-        std::vector<COLORREF> pixels;
-        HDC dc = GetDC(Hint());
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                pixels.push_back(GetPixel(dc, x, y));
-        ReleaseDC(Hint(), dc);
-        return pixels;
+        return testing_support::OnScreen(Hint(), {x0, y0, x1, y1}).colours;
     }
 };
 

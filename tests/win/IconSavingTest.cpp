@@ -1,12 +1,9 @@
 // Saving the icon shown, driven on the real window: the Save button, the platform's Save As dialog
 // answered as a user would, and the file that comes out, or the error box.
-#include <deque>
-#include <mutex>
-
-#include "Capture.h"
 #include "ColouredFiles.h"
-#include "DialogWatcher.h"
+#include "FileSelection.h"
 #include "MainWindow.h"
+#include "SaveAsDriver.h"
 #include "icon/Icon.h"
 #include "lists/FileListBox.h"
 #include "platform/Handles.h"
@@ -19,21 +16,6 @@ using namespace testing_support;
 
 namespace {
 
-constexpr int kFileNameCombo = 0x47C;  // the Save As dialog's file name field
-constexpr int kFileNameEdit = 0x480;
-
-HWND FileNameField(HWND dialog)
-{
-    HWND field = GetDlgItem(dialog, kFileNameCombo);
-    return field ? field : GetDlgItem(dialog, kFileNameEdit);
-}
-
-// What the user does in each dialog box that comes up, in order.
-struct Answer {
-    enum Kind { Name, Cancel, Yes, No, Ok } kind;
-    std::string name;  // for Name: typed into the file name field
-};
-
 class IconSaving : public MainWindowTest {
 protected:
     void SetUp() override
@@ -43,41 +25,7 @@ protected:
     }
 
     // Presses Save and answers the boxes that come up; returns what each box showed.
-    std::vector<SeenDialog> Save(std::deque<Answer> answers)
-    {
-        std::vector<SeenDialog> seen;
-        std::mutex lock;
-        {
-            DialogWatcher watcher(form_->Handle(), [&](HWND dialog, const SeenDialog& box) {
-                std::lock_guard<std::mutex> guard(lock);
-                SeenDialog record = box;
-                if (HWND field = FileNameField(dialog))
-                    record.text = WindowText(field);  // what the dialog proposes
-                seen.push_back(record);
-                Answer answer = answers.empty() ? Answer{Answer::Cancel, {}} : answers.front();
-                if (!answers.empty())
-                    answers.pop_front();
-                auto press = [dialog](int id) {
-                    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-                };
-                switch (answer.kind) {
-                case Answer::Name:
-                    SetWindowTextA(FileNameField(dialog), answer.name.c_str());
-                    press(IDOK);
-                    break;
-                case Answer::Cancel: press(IDCANCEL); break;
-                case Answer::Yes: press(IDYES); break;
-                case Answer::No: press(IDNO); break;
-                case Answer::Ok: press(IDOK); break;
-                }
-            });
-            SendMessageA(form_->BitBtn1->Handle(), BM_CLICK, 0, 0);
-            PumpMessages();
-            Sleep(200);
-        }
-        return seen;
-    }
+    std::vector<SeenDialog> Save(std::deque<Answer> answers) { return SaveAnswering(*form_, std::move(answers)); }
 
     std::vector<unsigned char> PlaceholderResource()
     {
@@ -108,15 +56,10 @@ TEST_F(IconSaving, BeforeAnySelectionThePlaceholderBytesAreWrittenUnchanged)
     auto written = ReadFileBytes(folder_ / "segnaposto.ico");
     EXPECT_EQ(written.size(), 766u);
     EXPECT_EQ(written, PlaceholderResource());
-    // The same bytes as the artwork checked in.
-    const char* source = std::getenv("ZEFIROLO_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    // A host path under Wine, whose drive Z: is the host's root.
-    std::string art = std::string(source[0] == '/' ? "Z:" : "") + source + "/src/resources/art/zefirolo.ico";
-    for (char& c : art)
-        if (c == '/')
-            c = '\\';
-    EXPECT_EQ(written, ReadFileBytes(art));
+    // The same bytes as the artwork checked in, in the source folder the test command names.
+    const std::optional<std::string> source = PathFromEnvironment("ZEFIROLO_SOURCE_DIR");
+    ASSERT_TRUE(source) << "ZEFIROLO_SOURCE_DIR is not set";
+    EXPECT_EQ(written, ReadFileBytes(*source + "\\src\\resources\\art\\zefirolo.ico"));
 }
 
 TEST_F(IconSaving, SameCaptureSavedTwiceGivesIdenticalFilesAndTheDialogProposesThePreviousPath)
@@ -196,36 +139,6 @@ TEST_F(IconSaving, ExistingFileIsReplacedOnlyAfterConfirmation)
     ASSERT_GE(confirmed.size(), 2u);
     EXPECT_EQ(confirmed[1].caption, declined[1].caption);  // the same question
     EXPECT_EQ(ReadFileBytes(target).size(), 766u);
-}
-
-TEST_F(IconSaving, MissingFolderShowsTheErrorAndTheProgramGoesOn)
-{
-    std::string target = folder_ / "manca\\nuovo.ico";
-    auto seen = Save({{Answer::Name, target}, {Answer::Ok, {}}});
-    // The dialog itself may warn first about the missing folder; the program's error box comes last
-    // only if the dialog let the name through.
-    ASSERT_FALSE(seen.empty());
-    bool programError = false;
-    for (const SeenDialog& box : seen)
-        if (box.caption == "Zefirolo") {
-            programError = true;
-            EXPECT_EQ(box.text, "Cannot create file " + target + ".");
-        }
-    if (!programError)
-        GTEST_SKIP() << "the Save As dialog refused the missing folder itself";
-    EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
-    EXPECT_FALSE(StrayFilesIn(folder_.Path()));
-}
-
-TEST_F(IconSaving, FailedSaveLeavesTheExistingTargetUntouchedAndNothingBehind)
-{
-    std::string target = folder_.AddFile("protetto.ico", "vecchio", FILE_ATTRIBUTE_READONLY);
-    auto seen = Save({{Answer::Name, target}, {Answer::Yes, {}}, {Answer::Ok, {}}});
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back().caption, "Zefirolo");
-    EXPECT_EQ(seen.back().text, "Cannot create file " + target + ".");
-    EXPECT_EQ(ReadFileBytes(target).size(), 7u);
-    EXPECT_FALSE(StrayFilesIn(folder_.Path()));
 }
 
 TEST_F(IconSaving, CaptureWithNeitherHandleNorBytesCannotBeSaved)

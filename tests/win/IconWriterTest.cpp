@@ -1,10 +1,11 @@
 // The icon file writer against real icon handles: icons made here from known pictures are written, and
 // the files are read back by Windows' own icon loader and compared pixel by pixel and mask bit by mask bit.
 // The same files, with the pictures expected of them, are left for the readers outside Windows
-// (tests/readers) when ZEFIROLO_ARTIFACT_DIR names a folder.
+// (tests/readers) in the folder ZEFIROLO_ARTIFACT_DIR names, by the readers' own run of this test.
 #include "icon/IconWriter.h"
 
 #include "ColouredFiles.h"
+#include "Pixels.h"
 #include "Fixtures.h"
 #include "icon/IcoFormat.h"
 #include "platform/Errors.h"
@@ -24,6 +25,8 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using testing_support::IconPicture;
+using testing_support::ReadIconPicture;
 
 // A picture to make an icon from, top row first: 0xAARRGGBB per pixel and its mask.
 struct Picture {
@@ -165,53 +168,6 @@ UniqueIcon MakeIcon(const Picture& p)
     return icon;
 }
 
-// What an icon shows, read through GDI: 0x00RRGGBB per pixel, top row first, and its mask.
-struct IconPixels {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> rgb;
-    std::vector<bool> transparent;
-};
-
-IconPixels ReadIcon(HICON icon)
-{
-    ICONINFO info{};
-    if (!::GetIconInfo(icon, &info))
-        throw std::runtime_error("GetIconInfo failed");
-    const UniqueBitmap colour(info.hbmColor);
-    const UniqueBitmap mask(info.hbmMask);
-    BITMAP size{};
-    if (!colour || !::GetObjectA(colour.get(), sizeof(size), &size))
-        throw std::runtime_error("the icon has no colour bitmap");
-    IconPixels pixels;
-    pixels.width = size.bmWidth;
-    pixels.height = size.bmHeight;
-    const auto count = static_cast<std::size_t>(size.bmWidth) * static_cast<std::size_t>(size.bmHeight);
-    pixels.rgb.resize(count);
-    pixels.transparent.resize(count);
-
-    const UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
-    BITMAPINFO colourInfo{};
-    colourInfo.bmiHeader = DibHeader(pixels.width, -pixels.height, 32);
-    if (::GetDIBits(dc.get(), colour.get(), 0, static_cast<UINT>(pixels.height), pixels.rgb.data(), &colourInfo,
-                    DIB_RGB_COLORS) != pixels.height)
-        throw std::runtime_error("cannot read the colour bitmap");
-    for (std::uint32_t& rgb : pixels.rgb)
-        rgb &= 0xFFFFFF;
-
-    const auto row = static_cast<std::size_t>(MaskRowSize(static_cast<std::uint32_t>(pixels.width)));
-    Bytes maskBits(row * static_cast<std::size_t>(pixels.height));
-    BitmapInfoWithColours<2> maskInfo{DibHeader(pixels.width, -pixels.height, 1), {}};
-    if (::GetDIBits(dc.get(), mask.get(), 0, static_cast<UINT>(pixels.height), maskBits.data(),
-                    reinterpret_cast<BITMAPINFO*>(&maskInfo), DIB_RGB_COLORS) != pixels.height)
-        throw std::runtime_error("cannot read the mask bitmap");
-    for (int y = 0; y < pixels.height; ++y)
-        for (int x = 0; x < pixels.width; ++x)
-            pixels.transparent[static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width) + x] =
-                maskBits[row * static_cast<std::size_t>(y) + x / 8] & 0x80 >> x % 8;
-    return pixels;
-}
-
 std::string Describe(std::uint32_t colour, bool transparent)
 {
     char text[32];
@@ -220,7 +176,7 @@ std::string Describe(std::uint32_t colour, bool transparent)
 }
 
 // Compares what an icon shows with the picture reduced to 16 colours; describes the first differences.
-testing::AssertionResult ShowsPicture(const IconPixels& shown, const Picture& expected)
+testing::AssertionResult ShowsPicture(const IconPicture& shown, const Picture& expected)
 {
     if (shown.width != expected.width || shown.height != expected.height)
         return testing::AssertionFailure() << "size " << shown.width << " x " << shown.height << ", expected "
@@ -338,7 +294,7 @@ TEST_P(WrittenIcon, IsReadBackByWindowsOwnLoader)
         static_cast<HICON>(::LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
 
     ASSERT_TRUE(loaded) << "LoadImageA refused the file";
-    EXPECT_TRUE(ShowsPicture(ReadIcon(loaded.get()), picture_));
+    EXPECT_TRUE(ShowsPicture(ReadIconPicture(loaded.get()), picture_));
 }
 
 // Leaves the file and the picture expected of it for tests/readers/check_ico_with_pillow.py: the size,
@@ -347,8 +303,7 @@ TEST_P(WrittenIcon, IsReadBackByWindowsOwnLoader)
 TEST_P(WrittenIcon, IsLeftForTheReadersOutsideWindows)
 {
     const std::string folder = GetEnvironment("ZEFIROLO_ARTIFACT_DIR");
-    if (folder.empty())
-        GTEST_SKIP() << "ZEFIROLO_ARTIFACT_DIR is not set: no files are left for Pillow and icotool";
+    ASSERT_FALSE(folder.empty()) << "ZEFIROLO_ARTIFACT_DIR names no folder to leave the files in";
     ::CreateDirectoryA(folder.c_str(), nullptr);
     const Bytes file = WriteIconFile(icon_.get());
 

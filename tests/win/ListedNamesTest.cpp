@@ -15,10 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "Capture.h"
 #include "ColouredFiles.h"
+#include "FileSelection.h"
+#include "ListItems.h"
 #include "MainWindow.h"
 #include "OwnerDrawnItems.h"
+#include "Pixels.h"
+#include "SaveAsDriver.h"
 #include "icon/Icon.h"
 #include "icon/IconWriter.h"
 #include "lists/DirectoryListBox.h"
@@ -76,32 +79,10 @@ public:
     NoShortNames& operator=(const NoShortNames&) = delete;
 };
 
-// The colour image and the mask of an icon, as 32-bit pixels.
-std::vector<DWORD> IconPixels(HICON icon)
-{
-    ICONINFO info{};
-    if (!icon || !GetIconInfo(icon, &info))
-        return {};
-    UniqueBitmap colour(info.hbmColor);
-    UniqueBitmap mask(info.hbmMask);
-    std::vector<DWORD> pixels;
-    ScopedWindowDc screen(nullptr);
-    for (HBITMAP bitmap : {colour.get(), mask.get()}) {
-        BITMAP size{};
-        GetObjectA(bitmap, sizeof size, &size);
-        BITMAPINFO format{};
-        format.bmiHeader = {sizeof format.bmiHeader, size.bmWidth, size.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        std::vector<DWORD> rows(static_cast<size_t>(size.bmWidth) * static_cast<size_t>(size.bmHeight));
-        GetDIBits(screen.get(), bitmap, 0, static_cast<UINT>(size.bmHeight), rows.data(), &format, DIB_RGB_COLORS);
-        pixels.insert(pixels.end(), rows.begin(), rows.end());
-    }
-    return pixels;
-}
-
 // What the shell says of a file with these contents under a plain name.
 struct ShellFacts {
     std::string type;
-    std::vector<DWORD> icon;
+    IconPicture icon;
     std::vector<std::uint8_t> iconFile;  // the icon as the Save button writes it
 };
 
@@ -124,7 +105,7 @@ protected:
         SHFILEINFOA info{};
         SHGetFileInfoA((references_ / Narrow(name)).c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_TYPENAME);
         UniqueIcon icon(info.hIcon);
-        return {info.szTypeName, IconPixels(icon.get()), icon ? WriteIconFile(icon.get()) : std::vector<std::uint8_t>()};
+        return {info.szTypeName, ReadIconPicture(icon.get()), icon ? WriteIconFile(icon.get()) : std::vector<std::uint8_t>()};
     }
 
     // Selects every item of the file list in turn. Each must show one of the files listed under its
@@ -166,10 +147,10 @@ protected:
             EXPECT_EQ(Name(), text);
             EXPECT_EQ(Type(), expected.type);
             ASSERT_TRUE(Capture().HasHandle());
-            EXPECT_EQ(IconPixels(Capture().Handle()), expected.icon) << "not the shell's icon of this file";
+            EXPECT_EQ(ReadIconPicture(Capture().Handle()), expected.icon) << "not the shell's icon of this file";
 
             std::string target = saved_ / ("icona" + std::to_string(file.size) + ".ico");
-            EXPECT_EQ(SaveIconAs(*form_, target), std::vector<std::string>()) << "an error box";
+            EXPECT_EQ(SaveIconAs(*form_, target).ProgramTexts(), std::vector<std::string>()) << "an error box";
             EXPECT_EQ(ReadFileBytes(target), std::vector<unsigned char>(expected.iconFile.begin(), expected.iconFile.end()));
         }
         for (const FileCase& file : files)
@@ -247,32 +228,24 @@ TEST_F(ListedNames, ColouredFilesNamedInOtherScriptsShowTheirOwnIconAlsoWithoutS
 TEST_F(ListedNames, NamesWithCharactersWindowsForbidsShowTheirOwnFileOrNone)
 {
     // Beside this test's exe, made by the host before the test runs.
-    char self[MAX_PATH];
-    GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string hostFolder = std::string(self).substr(0, std::string(self).find_last_of('\\')) + "\\host-names";
-    if (!DirectoryExists(hostFolder))
-        GTEST_SKIP() << "no folder made on the host: " << hostFolder;
+    const std::string hostFolder = BesideThisTest("host-names");
+    ASSERT_TRUE(DirectoryExists(hostFolder)) << "no folder made on the host: " << hostFolder;
     OpenWindow(hostFolder);
     ASSERT_EQ(form_->FileListBox1->Count(), static_cast<int>(std::size(kHostFiles)));
     ExpectEachItemShowsItsOwnFile({std::begin(kHostFiles), std::end(kHostFiles)});
 }
 
 // `name` as it looks in the list: in the list's font, two pixels from the left, on the window colour.
-owner_drawn::Pixels NameAsWritten(HWND list, const std::wstring& name, int width, int height)
+Pixels NameAsWritten(HWND list, const std::wstring& name, int width, int height)
 {
-    BITMAPINFO format{};
-    format.bmiHeader = {sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
-    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-    ScopedSelectObject selected(dc.get(), bitmap.get());
-    RECT rect{0, 0, width, height};
-    FillRect(dc.get(), &rect, GetSysColorBrush(COLOR_WINDOW));
-    ScopedSelectObject font(dc.get(), reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
-    SetBkMode(dc.get(), TRANSPARENT);
-    SetTextColor(dc.get(), GetSysColor(COLOR_WINDOWTEXT));
-    TextOutW(dc.get(), 2, 0, name.c_str(), static_cast<int>(name.size()));
-    return owner_drawn::ReadPixels(dc.get(), width, height);
+    return DrawnPixels(width, height, [&](HDC dc) {
+        RECT rect{0, 0, width, height};
+        FillRect(dc, &rect, GetSysColorBrush(COLOR_WINDOW));
+        ScopedSelectObject font(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        TextOutW(dc, 2, 0, name.c_str(), static_cast<int>(name.size()));
+    });
 }
 
 TEST_F(ListedNames, ANameTheCodePageSpellsIsDrawnAsTheFileSystemNamesIt)
@@ -312,9 +285,7 @@ TEST_F(ListedNames, TextsAreThoseOfTheAnsiEnumeration)
             enumerated.push_back(entry.cFileName);
     } while (FindNextFileA(find.get(), &entry));
 
-    std::vector<std::string> listed;
-    for (int i = 0; i < form_->FileListBox1->Count(); ++i)
-        listed.push_back(form_->FileListBox1->Item(i));
+    std::vector<std::string> listed = ListItems(*form_->FileListBox1);
     // The list's own order is checked with the file list; here only which texts it shows.
     std::sort(enumerated.begin(), enumerated.end());
     std::sort(listed.begin(), listed.end());

@@ -2,13 +2,16 @@
 // keyboard, and the ways it closes.
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <vector>
 
+#include "FileSelection.h"
+#include "ListItems.h"
 #include "MainWindow.h"
+#include "Pixels.h"
 #include "lists/DirectoryListBox.h"
 #include "lists/DriveComboBox.h"
 #include "lists/FileListBox.h"
-#include "platform/Handles.h"
 #include "vcl/BitBtn.h"
 #include "vcl/Image.h"
 #include "vcl/Label.h"
@@ -89,7 +92,7 @@ TEST_F(MainWindow, FrameIsFixedSizeCentredAndOwnedByTheApplication)
 
     EXPECT_EQ(GetWindow(window, GW_OWNER), application_->Handle());
     EXPECT_EQ(WindowText(application_->Handle()), "Zefirolo");
-    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, ICON_SMALL, 0)) != nullptr, true);
+    EXPECT_NE(reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, ICON_SMALL, 0)), nullptr);
 
     LOGFONTA font = FontOf(window);
     EXPECT_STREQ(font.lfFaceName, "Modern");
@@ -128,7 +131,7 @@ TEST_F(MainWindow, EveryControlStandsWhereTheLayoutPutsIt)
             LOGFONTA font = FontOf(window);
             EXPECT_STREQ(font.lfFaceName, row.fontName);
             EXPECT_EQ(font.lfHeight, -11);
-            EXPECT_EQ(font.lfWeight >= FW_BOLD, row.bold);
+            EXPECT_EQ(font.lfWeight, row.bold ? FW_BOLD : FW_NORMAL);
             EXPECT_EQ(font.lfCharSet, row.charset);
         }
         EXPECT_EQ(control->Hint, row.hint);
@@ -180,49 +183,6 @@ TEST_F(MainWindow, ValueLabelsGrowAndShrinkWithTheirText)
     EXPECT_EQ(RectInParent(label.Handle()).right, shortRect.right);
 }
 
-// The window's client area as it shows on the screen, as 0x00RRGGBB values, row by row from the top.
-std::vector<COLORREF> ShownClientArea(HWND window, int width, int height)
-{
-    BITMAPINFO format{};
-    format.bmiHeader = {sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
-    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-    {
-        ScopedSelectObject selected(dc.get(), bitmap.get());
-        ScopedWindowDc screen(window);
-        BitBlt(dc.get(), 0, 0, width, height, screen.get(), 0, 0, SRCCOPY);
-        GdiFlush();
-    }
-    auto* pixels = static_cast<const DWORD*>(bits);
-    return std::vector<COLORREF>(pixels, pixels + width * height);
-}
-
-TEST_F(MainWindow, ALabelThatShrinksLeavesNothingOfItsLongerTextBehind)
-{
-    TLabel& label = *form_->lblDisplayName;
-    label.SetCaption("un nome di file piuttosto lungo.txt");
-    UpdateWindow(form_->Handle());
-    RECT wide = RectInParent(label.Handle());
-    label.SetCaption("corto.txt");
-    UpdateWindow(form_->Handle());
-    RECT narrow = RectInParent(label.Handle());
-    ASSERT_LT(narrow.right, wide.right);
-
-    constexpr int kWidth = 369, kHeight = 260;  // the client area
-    std::vector<COLORREF> shown = ShownClientArea(form_->Handle(), kWidth, kHeight);
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const COLORREF faceRgb = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
-    int textPixels = 0, leftOver = 0;
-    for (int y = wide.top; y < wide.bottom; ++y)
-        for (int x = wide.left; x < std::min<int>(wide.right, kWidth); ++x) {  // the long text runs past the edge
-            bool ink = (shown[static_cast<size_t>(y * kWidth + x)] & 0xFFFFFF) != faceRgb;
-            (x < narrow.right ? textPixels : leftOver) += ink;
-        }
-    EXPECT_GT(textPixels, 20);  // the short text shows
-    EXPECT_EQ(leftOver, 0);     // and nothing of the long one beside it
-}
-
 TEST_F(MainWindow, ALabelChangesSizeOnlyWhenItsTextNeedsIt)
 {
     TLabel& label = *form_->lblSize;
@@ -257,10 +217,24 @@ TEST_F(MainWindow, ListsKeepTheirOwnHeightsAndStyles)
     EXPECT_FALSE(fileListStyle & WS_HSCROLL);
     EXPECT_FALSE(fileListStyle & LBS_MULTIPLESEL);
     EXPECT_FALSE(fileListStyle & LBS_EXTENDEDSEL);
-    for (TBitBtn* button : {form_->BitBtn1, form_->CloseBtn}) {
-        LONG style = GetWindowLongA(button->Handle(), GWL_STYLE);
-        EXPECT_NE(style & BS_TYPEMASK, static_cast<LONG>(BS_DEFPUSHBUTTON));
+}
+
+TEST_F(MainWindow, NeitherButtonIsTheDefaultOneThatEnterPressesFromElsewhere)
+{
+    // Asked as the dialog keys ask it: no default button.
+    EXPECT_EQ(HIWORD(SendMessageA(form_->Handle(), DM_GETDEFID, 0, 0)), 0) << "a default button is named";
+    int presses = 0;
+    form_->BitBtn1->OnClick = [&](TComponent*) { ++presses; };
+    form_->CloseBtn->OnClick = [&](TComponent*) { ++presses; };
+    for (TWinControl* control : std::initializer_list<TWinControl*>{form_->DriveComboBox1, form_->DirectoryListBox1,
+                                                                    form_->FileListBox1}) {
+        SCOPED_TRACE(ClassName(control->Handle()));
+        presses = 0;
+        SetFocus(control->Handle());
+        Key(WM_KEYDOWN, VK_RETURN);
+        EXPECT_EQ(presses, 0) << "Enter pressed a button";
     }
+    EXPECT_TRUE(IsWindowVisible(form_->Handle()));
 }
 
 TEST_F(MainWindow, FocusStartsInTheFolderListAndTabFollowsTheTabOrder)
@@ -299,12 +273,75 @@ TEST_F(MainWindow, ControlsAreReadableFromOutsideAsRealWindows)
     // What a screen reader gets: the window texts of the labels and buttons, the list items.
     EXPECT_EQ(WindowText(form_->Label7->Handle()), "Dimensione in Bytes :");
     EXPECT_EQ(WindowText(form_->BitBtn1->Handle()), "&Salva Icona");
-    HWND list = form_->FileListBox1->Handle();
-    wchar_t item[64] = {};
-    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1);
-    SendMessageW(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(item));
-    EXPECT_STREQ(item, L"leggimi.txt");
+    EXPECT_EQ(ListBoxTexts(form_->FileListBox1->Handle()), std::vector<std::string>{"leggimi.txt"});
 }
+
+// A value label whose text changes, as selecting a file changes it: the label is drawn whole at its
+// new width, and nothing of a longer text it had stays beside it.
+struct LabelChange {
+    const char* name;
+    const char* from;  // the files selected, one after the other
+    const char* to;
+    bool shrinks;
+};
+
+void PrintTo(const LabelChange& row, std::ostream* out)
+{
+    *out << row.from << " to " << row.to;
+}
+
+class ValueLabelRepaint : public MainWindowTest, public ::testing::WithParamInterface<LabelChange> {};
+
+TEST_P(ValueLabelRepaint, ShowsItsNewTextWholeAndNothingOfTheOldBeside)
+{
+    const LabelChange& row = GetParam();
+    TempFolder folder;
+    folder.AddFile(row.from);
+    folder.AddFile(row.to);
+    OpenWindow(folder.Path());
+    TLabel& label = *form_->lblDisplayName;
+    SelectFile(*form_, row.from);
+    const RECT before = RectInParent(label.Handle());
+    OnScreen(form_->Handle(), before);  // the old text drawn
+    SelectFile(*form_, row.to);
+    ASSERT_EQ(WindowText(label.Handle()), row.to);
+    const RECT after = RectInParent(label.Handle());
+    RECT client{};
+    GetClientRect(form_->Handle(), &client);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+
+    // The text shows up to the label's right end (or the window's, where it runs past it).
+    const LONG right = std::min(after.right, client.right);
+    if (row.shrinks) {
+        ASSERT_LT(after.right, before.right);
+    } else {
+        ASSERT_GT(after.right, before.right + 30);
+        ASSERT_LE(after.right, client.right);  // all of it on the window
+    }
+    const LONG end = std::max(after.left, right - 30);
+    ASSERT_LT(end, right);
+    const RECT lastPart{end, after.top, right, after.bottom};
+    const RECT inkAtEnd = InkArea(OnScreen(form_->Handle(), lastPart), face);
+    EXPECT_LT(inkAtEnd.left, inkAtEnd.right) << "the label's last part shows no text";
+    const Pixels shown = OnScreen(form_->Handle(), after);
+    EXPECT_GT(std::count_if(shown.colours.begin(), shown.colours.end(), [&](COLORREF c) { return c != face; }), 20);
+
+    // Where the old text stood beyond the new one: the plain face colour.
+    if (row.shrinks) {
+        const RECT left{after.right, before.top, std::min(before.right, client.right), before.bottom};
+        const RECT ink = InkArea(OnScreen(form_->Handle(), left), face);
+        EXPECT_GE(ink.left, ink.right) << "the old text is still shown where the label was";
+    }
+}
+
+const LabelChange kLabelChanges[] = {
+    {"Grows", "a.txt", "bbb-lungo.txt", false},
+    // The long text runs past the window's edge.
+    {"Shrinks", "un nome di file piuttosto lungo.txt", "corto.txt", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, ValueLabelRepaint, ::testing::ValuesIn(kLabelChanges),
+                         [](const ::testing::TestParamInfo<LabelChange>& row) { return std::string(row.param.name); });
 
 struct CloseWay {
     const char* name;

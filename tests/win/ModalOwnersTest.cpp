@@ -3,10 +3,9 @@
 // that the window Windows activates next is the program's own. Meanwhile the main window is disabled,
 // and the focus comes back where it was.
 #include <deque>
-#include <mutex>
 
-#include "DialogWatcher.h"
 #include "MainWindow.h"
+#include "SaveAsDriver.h"
 #include "lists/FileListBox.h"
 #include "platform/Errors.h"
 #include "vcl/BitBtn.h"
@@ -87,17 +86,11 @@ private:
     HHOOK hook_;
 };
 
-// What the user does in each box that comes up, in order.
-struct Answer {
-    enum Kind { Name, Cancel, Yes, Ok } kind;
-    std::string name;  // for Name: typed into the file name field, below the test's folder
-};
-
 struct ModalCase {
     const char* name;
     bool saveThrows;               // the Save button's handler raises an error instead of saving
     bool readOnlyTarget;           // the name typed is an existing read-only file: the save fails
-    std::vector<Answer> answers;
+    std::vector<Answer> answers;   // for Name: the name typed, below the test's folder
     int applicationOwned;          // boxes owned by the application, in the order they close
 };
 
@@ -134,36 +127,11 @@ TEST_P(ModalOwners, OwnerAndMainWindowAreEnabledBeforeTheModalWindowIsDestroyed)
 
     DialogEndRecorder recorder(form_->Handle());
     ASSERT_TRUE(recorder.Hooked());
-    std::vector<SeenDialog> seen;
-    {
-        std::mutex lock;
-        std::deque<Answer> answers(row.answers.begin(), row.answers.end());
-        std::string folder = folder_.Path();
-        DialogWatcher watcher(form_->Handle(), [&](HWND dialog, const SeenDialog& box) {
-            std::lock_guard<std::mutex> guard(lock);
-            seen.push_back(box);
-            Answer answer = answers.empty() ? Answer{Answer::Cancel, {}} : answers.front();
-            if (!answers.empty())
-                answers.pop_front();
-            auto press = [dialog](int id) {
-                PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                             reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-            };
-            switch (answer.kind) {
-            case Answer::Name: {
-                HWND field = GetDlgItem(dialog, 0x47C);  // the file name field, then its older form
-                SetWindowTextA(field ? field : GetDlgItem(dialog, 0x480), (folder + "\\" + answer.name).c_str());
-                press(IDOK);
-                break;
-            }
-            case Answer::Cancel: press(IDCANCEL); break;
-            case Answer::Yes: press(IDYES); break;
-            case Answer::Ok: press(IDOK); break;
-            }
-        });
-        SendMessageA(form_->BitBtn1->Handle(), BM_CLICK, 0, 0);
-        PumpMessages();
-    }
+    std::deque<Answer> answers(row.answers.begin(), row.answers.end());
+    for (Answer& answer : answers)
+        if (answer.kind == Answer::Name)
+            answer.name = folder_ / answer.name;
+    const std::vector<SeenDialog> seen = SaveAnswering(*form_, answers);
 
     // Every box waited for the user with the main window disabled.
     ASSERT_EQ(seen.size(), row.answers.size());

@@ -7,7 +7,7 @@
 
 #include <objbase.h>
 
-#include "Capture.h"
+#include "FileSelection.h"
 #include "MainWindow.h"
 #include "lists/FileListBox.h"
 #include "vcl/Label.h"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,13 +16,11 @@
 
 namespace {
 
+// The program's exe, as the test command names it.
 std::string ProgramExe()
 {
-    char self[MAX_PATH];
-    GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string folder = self;
-    folder = folder.substr(0, folder.find_last_of('\\'));  // the tests' folder
-    return folder.substr(0, folder.find_last_of('\\') + 1) + "Zefirolo.exe";
+    std::optional<std::string> exe = testing_support::PathFromEnvironment("ZEFIROLO_EXE");
+    return exe ? *exe : std::string();
 }
 
 template <class T>
@@ -68,6 +67,7 @@ std::set<std::string> ImportedDlls(const std::vector<unsigned char>& image)
 
 TEST(Startup, TheExeLinksOnlyTheDllsEveryWindowProgramLoads)
 {
+    ASSERT_FALSE(ProgramExe().empty()) << "ZEFIROLO_EXE does not name the program";
     std::vector<unsigned char> image = testing_support::ReadFileBytes(ProgramExe());
     ASSERT_GT(image.size(), 4096u) << ProgramExe();
     std::set<std::string> imported = ImportedDlls(image);
