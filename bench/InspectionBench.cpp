@@ -203,7 +203,7 @@ void BenchInspection(BenchTable& table, TForm1& form)
         return total;
     };
     double shownSelection = 1e300, shownPlainly = 1e300;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 7; ++round) {
         shownSelection = std::min(shownSelection, shownPass(true));
         shownPlainly = std::min(shownPlainly, shownPass(false));
     }

@@ -86,7 +86,7 @@ void BenchStartup(BenchTable& table, const std::string& releaseExe)
     const std::string big = FixtureFolder("zefirolo-bench-100000", 100000);
 
     double programBest = 1e300, plainBest = 1e300;
-    for (int round = 0; round < 7; ++round) {  // interleaved: a busy spell falls on both alike
+    for (int round = 0; round < 11; ++round) {  // interleaved: a busy spell falls on both alike
         programBest = std::min(programBest, StartOnce(program, small));
         plainBest = std::min(plainBest, StartOnce(plain, small));
     }

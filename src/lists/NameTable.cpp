@@ -1,21 +1,29 @@
 #include "lists/NameTable.h"
 
-#include <limits>
+#include <cstring>
 #include <stdexcept>
 
 void NameTable::Add(std::string_view name)
 {
-    if (text_.size() + name.size() + 1 > std::numeric_limits<std::uint32_t>::max())
-        throw std::length_error("Too many names to list");
-    spans_.push_back({static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(name.size())});
-    text_.append(name);
-    text_.push_back('\0');
+    if (name.size() >= kBlockBytes)
+        throw std::length_error("Name too long to list");
+    if (used_ + name.size() + 1 > kBlockBytes) {
+        if (blocks_.size() >= (std::size_t{1} << (32 - kBlockBits)))
+            throw std::length_error("Too many names to list");
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlockBytes));
+        used_ = 0;
+    }
+    char* text = blocks_.back().get() + used_;
+    std::memcpy(text, name.data(), name.size());
+    text[name.size()] = '\0';
+    spans_.push_back({static_cast<std::uint32_t>(((blocks_.size() - 1) << kBlockBits) | used_),
+                      static_cast<std::uint32_t>(name.size())});
+    used_ += name.size() + 1;
 }
 
 NameTable NameTable::Reordered(const std::vector<std::size_t>& order) const
 {
     NameTable reordered;
-    reordered.text_.reserve(text_.size());
     reordered.spans_.reserve(order.size());
     for (std::size_t index : order)
         reordered.Add((*this)[index]);
