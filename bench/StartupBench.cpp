@@ -79,8 +79,10 @@ double StartOnce(const std::string& exe, const std::string& folder)
 
 void BenchStartup(BenchTable& table, const std::string& releaseExe)
 {
-    const std::string program = BesideThisExe("..\\Zefirolo.exe");
-    const std::string plain = BesideThisExe("plain_window.exe");
+    // Stripped copies, made by tools/bench.sh: the program as it is released, and the baseline alike,
+    // so that neither loads the debug sections of these builds.
+    const std::string program = BesideThisExe("stripped\\Zefirolo.exe");
+    const std::string plain = BesideThisExe("stripped\\plain_window.exe");
     const std::string small = FixtureFolder("zefirolo-bench-small", 50);
     const std::string empty = FixtureFolder("zefirolo-bench-empty", 0);
     const std::string big = FixtureFolder("zefirolo-bench-100000", 100000);
@@ -94,7 +96,7 @@ void BenchStartup(BenchTable& table, const std::string& releaseExe)
                "<= 1.1", programBest / plainBest <= 1.1});
 
     double inEmpty = 1e300, inBig = 1e300, baseline = 1e300;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         inEmpty = std::min(inEmpty, StartOnce(program, empty));
         inBig = std::min(inBig, StartOnce(program, big));
         baseline = std::min(baseline, BestSeconds(1, [&] {
