@@ -1,66 +1,23 @@
 // Reading big folders into the file list, against the floor (the bare enumeration), against the
 // enumeration with one sort, and against the classic way: a sorted list box, hidden, filled one name at
-// a time after the same enumeration. Then leaving the big folder for a small one, against reading the
-// small one from another small folder: clearing must not cost per item.
+// a time after the same enumeration. Opening a big folder as the user does, in the folder list, which
+// moves the file list there too, until both are painted, against the enumeration with one sort. Then
+// leaving the big folder for a small one, against reading the small one from another small folder:
+// clearing must not cost per item.
 #include "Benches.h"
+#include "Folders.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "lists/DirectoryListBox.h"
 #include "lists/FileListBox.h"
 #include "main/Unit1.h"
 #include "platform/Handles.h"
 
 namespace {
-
-// A folder of `count` empty files, made once and kept for later runs.
-std::string FixtureFolder(const std::string& name, int count)
-{
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    std::string folder = std::string(temp) + name;
-    std::string done = folder + ".ready";
-    if (GetFileAttributesA(done.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return folder;
-    CreateDirectoryA(folder.c_str(), nullptr);
-    std::printf("making %d files in %s ...\n", count, folder.c_str());
-    std::fflush(stdout);
-    for (int i = 0; i < count; ++i) {
-        // Names in no particular order, of mixed case, so that the sort has work to do.
-        unsigned scrambled = static_cast<unsigned>(i) * 2654435761u;
-        std::string file = folder + "\\" + (i % 2 ? "File_" : "file_") + std::to_string(scrambled) + ".dat";
-        UniqueFile created(CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    }
-    UniqueFile marker(CreateFileA(done.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    return folder;
-}
-
-// The floor: the names the list shows, as the file system gives them, in its order, read the cheapest
-// way the ANSI calls offer (no short names, large fetches). The list itself reads the wide form with
-// the short names, so any cost of that shows against this floor.
-std::vector<std::string> Enumerate(const std::string& folder)
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    UniqueFind find(FindFirstFileExA((folder + "\\*.*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
-                                     nullptr, FIND_FIRST_EX_LARGE_FETCH));
-    if (find) {
-        do {
-            if (!(entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
-                names.emplace_back(entry.cFileName);
-        } while (FindNextFileA(find.get(), &entry));
-    }
-    return names;
-}
-
-void SortWithoutRegardToCase(std::vector<std::string>& names)
-{
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_LESS_THAN;
-    });
-}
 
 // The classic way, done well: a sorted list box in the file list's place, hidden and with redraw off,
 // its storage reserved, filled one name at a time after the enumeration. Returns its count.
@@ -87,6 +44,7 @@ int ReadIntoSortedListBox(HWND parent, const std::string& folder)
 void BenchFileList(BenchTable& table, TForm1& form)
 {
     TFileListBox& list = *form.FileListBox1;
+    TDirectoryListBox& folders = *form.DirectoryListBox1;
     // The small folder left for, and another small one it is read from for comparison.
     const std::string small = FixtureFolder("zefirolo-bench-small", 50);
     const std::string otherSmall = FixtureFolder("zefirolo-bench-small-other", 50);
@@ -96,8 +54,9 @@ void BenchFileList(BenchTable& table, TForm1& form)
         const std::size_t expected = Enumerate(big).size();
 
         // Interleaved runs, so that a busy spell of the machine falls on every measure alike.
-        double read = 1e300, leave = 1e300, readSmall = 1e300, floor = 1e300, baseline = 1e300, classic = 1e300;
-        bool listFilled = true, classicFilled = true;
+        double read = 1e300, leave = 1e300, readSmall = 1e300, floor = 1e300, baseline = 1e300, classic = 1e300,
+               open = 1e300;
+        bool listFilled = true, classicFilled = true, openFilled = true;
         for (int run = 0; run < runs; ++run) {
             list.SetDirectory(small);
             read = std::min(read, BestSeconds(1, [&] { list.SetDirectory(big); }));
@@ -114,6 +73,15 @@ void BenchFileList(BenchTable& table, TForm1& form)
             int classicCount = 0;
             classic = std::min(classic, BestSeconds(1, [&] { classicCount = ReadIntoSortedListBox(form.Handle(), big); }));
             classicFilled = classicFilled && static_cast<std::size_t>(classicCount) == expected;
+
+            folders.SetDirectory(small);
+            UpdateWindow(form.Handle());
+            open = std::min(open, BestSeconds(1, [&] {
+                folders.SetDirectory(big);
+                UpdateWindow(form.Handle());
+            }));
+            openFilled = openFilled && static_cast<std::size_t>(list.Count()) == expected &&
+                         folders.Item(folders.ItemIndex()) == big.substr(big.find_last_of('\\') + 1);
         }
 
         const std::string size = std::to_string(count / 1000) + "k";
@@ -131,6 +99,14 @@ void BenchFileList(BenchTable& table, TForm1& form)
                    classic / read >= 2.0});
         // What any list reading through the same enumeration could reach at most against it.
         table.Add({"sorted list box / floor (the bound of the ratio above), " + size, classic / floor, "x", "", true});
+        table.Add({"opening the folder in the folder list, both lists painted: seconds, " + size, open, "s", "", true});
+        table.Add({"both lists show the opened folder, " + size + " (1 = yes)", openFilled ? 1.0 : 0.0, "", "== 1",
+                   openFilled});
+        // The target is set for the big folder: in the smaller one the fixed part (entering the folder,
+        // the volume query, building and painting the folder list) weighs more.
+        const bool big100k = count == 100000;
+        table.Add({"opening, both lists painted / (enumeration + one CompareStringA sort), " + size, open / baseline, "x",
+                   big100k ? "<= 0.7" : "", !big100k || open / baseline <= 0.7});
         table.Add({"leaving the " + size + " folder for a small one: seconds", leave, "s", "", true});
         table.Add({"leaving the " + size + " folder / reading the small one", leave / readSmall, "x", "<= 2",
                    leave / readSmall <= 2.0});

@@ -1,5 +1,7 @@
 // Selecting files and saving icons: the whole selection handler against the shell and size queries
-// alone, icon encodes per second, and a soak that must leave no handles or memory behind.
+// alone; the selection as the user sees it, the handler and the painting of what it shows, against the
+// same queries shown the plain way (SetWindowTextA on three static controls, resized as the labels
+// are, then painted); icon encodes per second, and a soak that must leave no handles or memory behind.
 #include "Benches.h"
 
 #include <windows.h>
@@ -7,6 +9,8 @@
 #include <psapi.h>
 #include <shellapi.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +22,7 @@
 #include "platform/FileReplace.h"
 #include "platform/Handles.h"
 #include "vcl/Image.h"
+#include "vcl/Label.h"
 
 namespace {
 
@@ -46,6 +51,73 @@ void QueriesAlone(const std::string& path)
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size{};
     GetFileSizeEx(file.get(), &size);
+}
+
+// Three static controls at the places of the value labels, with their font, in a window of their own
+// beside the main window: the plain way of showing a file's facts.
+class PlainFacts {
+public:
+    explicit PlainFacts(TForm1& form)
+    {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        windowClass.lpszClassName = "ZefiroloBenchPlainFacts";
+        RegisterClassA(&windowClass);
+        // Below the main window, on the same screen, so that both paint alike.
+        RECT formBounds{};
+        GetWindowRect(form.Handle(), &formBounds);
+        window_ = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, "ZefiroloBenchPlainFacts", "", WS_POPUP | WS_VISIBLE,
+                                  0, formBounds.bottom + 4, 420, 90, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        font_.reset(CreateFontA(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "MS Sans Serif"));
+        TLabel* labels[] = {form.lblDisplayName, form.lblTypeName, form.lblSize};
+        for (int i = 0; i < 3; ++i) {
+            RECT bounds = labels[i]->BoundsRect();
+            texts_[i] = CreateWindowExA(0, "STATIC", "....", WS_CHILD | WS_VISIBLE | SS_LEFT, bounds.left, bounds.top,
+                                        bounds.right - bounds.left, bounds.bottom - bounds.top, window_, nullptr,
+                                        GetModuleHandleA(nullptr), nullptr);
+            SendMessageA(texts_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+        }
+        UpdateWindow(window_);
+    }
+    ~PlainFacts() { DestroyWindow(window_); }
+    PlainFacts(const PlainFacts&) = delete;
+    PlainFacts& operator=(const PlainFacts&) = delete;
+
+    // The texts, each static resized to `sizes` where it is not that size already, then painted.
+    void Show(const std::string (&texts)[3], const SIZE (&sizes)[3])
+    {
+        for (int i = 0; i < 3; ++i) {
+            SetWindowTextA(texts_[i], texts[i].c_str());
+            RECT bounds{};
+            GetClientRect(texts_[i], &bounds);
+            if (bounds.right != sizes[i].cx || bounds.bottom != sizes[i].cy)
+                SetWindowPos(texts_[i], nullptr, 0, 0, sizes[i].cx, sizes[i].cy,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        UpdateWindow(window_);
+    }
+
+private:
+    HWND window_ = nullptr;
+    HWND texts_[3] = {};
+    UniqueFont font_;
+};
+
+// The same queries as the handler's, shown the plain way.
+void QueriesShownPlainly(const std::string& path, PlainFacts& facts, const SIZE (&sizes)[3])
+{
+    SHFILEINFOA info{};
+    SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_DISPLAYNAME | SHGFI_TYPENAME);
+    UniqueIcon icon(info.hIcon);
+    UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    GetFileSizeEx(file.get(), &size);
+    const std::string texts[3] = {info.szDisplayName, info.szTypeName, std::to_string(size.QuadPart)};
+    facts.Show(texts, sizes);
 }
 
 HICON SquareIcon(int size)
@@ -101,6 +173,41 @@ void BenchInspection(BenchTable& table, TForm1& form)
         selecting = std::min(selecting, selectingTotal);
         painting = std::min(painting, paintingTotal);
     }
+    // The selection as the user sees it: the handler and the painting of what it changed, after the list
+    // has drawn its own selection; against the same queries shown the plain way, with the sizes the
+    // labels took for the same file.
+    PlainFacts plain(form);
+    std::vector<std::array<SIZE, 3>> labelSizes(static_cast<std::size_t>(count));
+    auto shownPass = [&](bool program) {
+        double total = 0;
+        for (int i = 0; i < count; ++i) {
+            list.SetItemIndex(i);
+            UpdateWindow(form.Handle());
+            auto& sizes = labelSizes[static_cast<std::size_t>(i)];
+            if (program) {
+                total += BestSeconds(1, [&] {
+                    form.FileListBox1Click(&list);
+                    UpdateWindow(form.Handle());
+                });
+                TLabel* labels[] = {form.lblDisplayName, form.lblTypeName, form.lblSize};
+                for (int k = 0; k < 3; ++k) {
+                    RECT bounds = labels[k]->BoundsRect();
+                    sizes[static_cast<std::size_t>(k)] = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+                }
+            } else {
+                const SIZE plainSizes[3] = {sizes[0], sizes[1], sizes[2]};
+                const std::string path = folder + "\\" + list.Item(i);
+                total += BestSeconds(1, [&] { QueriesShownPlainly(path, plain, plainSizes); });
+            }
+        }
+        return total;
+    };
+    double shownSelection = 1e300, shownPlainly = 1e300;
+    for (int round = 0; round < 7; ++round) {
+        shownSelection = std::min(shownSelection, shownPass(true));
+        shownPlainly = std::min(shownPlainly, shownPass(false));
+    }
+
     const double perFile = 1000.0 / count;
     table.Add({"selection handler: ms per file", handler * perFile, "ms", "", true});
     table.Add({"shell and size queries alone: ms per file", query * perFile, "ms", "", true});
@@ -108,6 +215,10 @@ void BenchInspection(BenchTable& table, TForm1& form)
     table.Add({"painting what the handler changed: ms per file", painting * perFile, "ms", "", true});
     table.Add({"selection handler / shell and size queries alone", handler / query, "x", "<= 1.2",
                handler / query <= 1.2});
+    table.Add({"selection shown and painted: ms per file", shownSelection * perFile, "ms", "", true});
+    table.Add({"same queries shown in plain statics: ms per file", shownPlainly * perFile, "ms", "", true});
+    table.Add({"selection shown and painted / same queries shown in plain statics", shownSelection / shownPlainly, "x",
+               "<= 1.1", shownSelection / shownPlainly <= 1.1});
 
     for (int size : {32, 48, 256}) {
         UniqueIcon icon(SquareIcon(size));

@@ -25,16 +25,16 @@ void BenchTable::Add(BenchRow row)
 {
     rows_.push_back(std::move(row));
     const BenchRow& r = rows_.back();
-    std::printf("%-62s %12.3f %-4s %-10s %s\n", r.name.c_str(), r.value, r.unit.c_str(), r.target.c_str(),
+    std::printf("%-84s %12.3f %-4s %-10s %s\n", r.name.c_str(), r.value, r.unit.c_str(), r.target.c_str(),
                 r.target.empty() ? "" : (r.met ? "met" : "NOT MET"));
     std::fflush(stdout);
 }
 
 void BenchTable::Print() const
 {
-    std::printf("\n%-62s %12s %-4s %-10s %s\n", "measure", "value", "", "target", "");
+    std::printf("\n%-84s %12s %-4s %-10s %s\n", "measure", "value", "", "target", "");
     for (const BenchRow& r : rows_)
-        std::printf("%-62s %12.3f %-4s %-10s %s\n", r.name.c_str(), r.value, r.unit.c_str(), r.target.c_str(),
+        std::printf("%-84s %12.3f %-4s %-10s %s\n", r.name.c_str(), r.value, r.unit.c_str(), r.target.c_str(),
                     r.target.empty() ? "" : (r.met ? "met" : "NOT MET"));
 }
 

@@ -11,6 +11,13 @@ done
 cmake --build --preset win32 --target Zefirolo
 cmake --build --preset win64 --target zefirolo_bench
 mkdir -p build/bench
+# The start-up is timed on stripped copies: the program as its package releases it, and the baseline
+# alike. With their debug sections the program's image is 9.3 MB against the baseline's 1.1 MB, a
+# difference in loading that the released exe does not have.
+mkdir -p build/win64/bench/stripped
+for exe in build/win64/Zefirolo.exe build/win64/bench/plain_window.exe; do
+  x86_64-w64-mingw32-strip -o "build/win64/bench/stripped/$(basename "$exe")" "$exe"
+done
 # The prefix is made by the first session; the big fixture folders are then made from the host side,
 # where that takes seconds instead of minutes.
 tools/wine-session.sh true

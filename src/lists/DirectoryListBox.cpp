@@ -3,9 +3,10 @@
 #include "lists/FileListBox.h"
 #include "lists/VolumeInfo.h"
 #include "platform/Paths.h"
+#include "vcl/Screen.h"
 
 TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds,
-                                     const FontDescription& font)
+                                     const FontDescription& font, const FolderReading* start)
     : TOwnerDrawnList(owner, parent, kListBox, LBN_DBLCLK)
 {
     // Owner-drawn for the pictures and indents, but the texts stay in the list, where screen readers
@@ -17,7 +18,10 @@ TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, con
     SetFont(font);
     SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, kItemHeight);
     TakeCurrentFolder();
-    BuildItems();
+    if (start && start->Holds(FolderParts::Subfolders, folder_))
+        BuildItems(start->subfolders);
+    else
+        BuildItems(ReadFolder(folder_, FolderParts::Subfolders).subfolders);
 }
 
 void TDirectoryListBox::SetDirectory(const std::string& folder)
@@ -40,13 +44,18 @@ void TDirectoryListBox::OpenWide(const std::wstring& wideFolder)
 
 void TDirectoryListBox::Follow()
 {
-    BuildItems();
+    // Where the file list moves here too, one pass over the folder reads what both lists show; the
+    // hourglass that its files may call for stays until both show them.
+    BusyCursor busy;
+    const bool fileListMoves = FileList && !FileList->Shows(folder_);
+    FolderReading reading = ReadFolder(folder_, fileListMoves ? FolderParts::Both : FolderParts::Subfolders, &busy);
+    BuildItems(reading.subfolders);
     if (!FileList)
         return;
     if (folder_.ansiReaches)
-        FileList->SetDirectory(folder_.path);
+        FileList->SetDirectory(folder_.path, &reading);
     else
-        FileList->SetDirectory(folder_.widePath);
+        FileList->SetDirectory(folder_.widePath, &reading);
 }
 
 void TDirectoryListBox::TakeCurrentFolder()
@@ -61,11 +70,10 @@ void TDirectoryListBox::SetDrive(char letter)
     SetDirectory(std::string{letter, ':'});
 }
 
-void TDirectoryListBox::BuildItems()
+void TDirectoryListBox::BuildItems(const std::vector<Subfolder>& subfolders)
 {
     FolderPath path = SplitFolderPath(folder_.path);
-    items_ = BuildFolderItems(folder_.path, ReadSubfolders(folder_.CallableWidePath(), !folder_.ansiReaches),
-                              ShowsLowerCase(VolumeFlags(path.root)));
+    items_ = BuildFolderItems(folder_.path, subfolders, ShowsLowerCase(VolumeFlags(path.root)));
     if (!folder_.ansiReaches) {
         // The folders on the path are reached by their wide paths too, where the counts agree.
         std::vector<std::wstring> onPath = WideFoldersOnPath(folder_.widePath);

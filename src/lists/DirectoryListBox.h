@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lists/FolderItems.h"
+#include "lists/FolderReading.h"
 #include "platform/Paths.h"
 #include "vcl/Glyph.h"
 #include "vcl/OwnerDrawnList.h"
@@ -18,7 +19,9 @@ public:
     static constexpr int kTextAfterPicture = 4;
     static constexpr int kAssumedPictureWidth = 16;  // for an item whose picture is missing
 
-    TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font);
+    // Shows the current folder; its subfolders are taken from `start` where that reading holds them.
+    TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
+                      const FolderReading* start = nullptr);
 
     // The file list that follows this folder list; borrowed.
     TFileListBox* FileList = nullptr;
@@ -47,7 +50,7 @@ private:
     void TakeCurrentFolder();
     // Builds the items for the current folder and moves the file list there.
     void Follow();
-    void BuildItems();
+    void BuildItems(const std::vector<Subfolder>& subfolders);
     void OpenSelected();
     const TGlyph& Picture(FolderPicture picture) const;
 

@@ -3,51 +3,12 @@
 #include <cstring>
 
 #include "lists/ListedName.h"
-#include "lists/NameOrder.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
 #include "vcl/Screen.h"
 
-namespace {
-
-bool IsListed(const WIN32_FIND_DATAW& entry)
-{
-    constexpr DWORD kLeftOut = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-    return (entry.dwFileAttributes & kLeftOut) == 0;
-}
-
-// A byte string that compares like CompareStringA with NORM_IGNORECASE in the user's locale. Made from
-// the wide form: Wine's LCMapStringA took twice as long for the same keys. The buffers' room is used
-// again from one name to the next.
-class SortKeyMaker {
-public:
-    std::string_view KeyOf(const char* name)
-    {
-        constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
-        int length = MultiByteToWideChar(CP_ACP, 0, name, -1, wide_.data(), static_cast<int>(wide_.size()));
-        if (length == 0) {
-            wide_.resize(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, name, -1, nullptr, 0)));
-            MultiByteToWideChar(CP_ACP, 0, name, -1, wide_.data(), static_cast<int>(wide_.size()));
-        }
-        // The key's size is counted in bytes, its own terminating NUL included.
-        int bytes = LCMapStringW(LOCALE_USER_DEFAULT, kFlags, wide_.data(), -1, reinterpret_cast<LPWSTR>(key_.data()),
-                                 static_cast<int>(key_.size()));
-        if (bytes == 0) {
-            key_.resize(static_cast<size_t>(LCMapStringW(LOCALE_USER_DEFAULT, kFlags, wide_.data(), -1, nullptr, 0)));
-            bytes = LCMapStringW(LOCALE_USER_DEFAULT, kFlags, wide_.data(), -1, reinterpret_cast<LPWSTR>(key_.data()),
-                                 static_cast<int>(key_.size()));
-        }
-        return std::string_view(key_.data(), bytes > 0 ? static_cast<size_t>(bytes) - 1 : 0);
-    }
-
-private:
-    std::wstring wide_ = std::wstring(MAX_PATH, L'\0');
-    std::string key_ = std::string(4 * MAX_PATH, '\0');
-};
-
-}  // namespace
-
-TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font)
+TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
+                           FolderReading* start)
     : TOwnerDrawnList(owner, parent, kListBox, LBN_SELCHANGE)
 {
     // Unsorted on purpose: the names are sorted once per reading, not one insertion at a time. The names
@@ -66,69 +27,49 @@ TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& b
     SetFont(font);
     SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, kItemHeight);
     folder_ = CurrentFolderForms();
-    ReadFileNames();
+    ReadFileNames(start);
 }
 
-void TFileListBox::SetDirectory(const std::string& folder)
+void TFileListBox::SetDirectory(const std::string& folder, FolderReading* read)
 {
-    if (lstrcmpiA(folder.c_str(), folder_.path.c_str()) == 0)
-        return;
+    if (lstrcmpiA(folder.c_str(), folder_.path.c_str()) != 0)
+        Open([&] { SetCurrentDirectoryA(folder.c_str()); }, read);
+}
+
+void TFileListBox::SetDirectory(const std::wstring& wideFolder, FolderReading* read)
+{
+    if (lstrcmpiW(wideFolder.c_str(), folder_.widePath.c_str()) != 0)
+        Open([&] { EnterWideFolder(wideFolder); }, read);
+}
+
+void TFileListBox::Open(const std::function<void()>& enter, FolderReading* read)
+{
     // A relative folder is taken from the list's own folder, if that still exists.
     folder_.Enter();
-    SetCurrentDirectoryA(folder.c_str());
+    enter();
     folder_ = CurrentFolderForms();
-    ReadFileNames();
+    ReadFileNames(read);
 }
 
-void TFileListBox::SetDirectory(const std::wstring& wideFolder)
+bool TFileListBox::Shows(const FolderForms& folder) const
 {
-    if (lstrcmpiW(wideFolder.c_str(), folder_.widePath.c_str()) == 0)
+    return folder.ansiReaches ? lstrcmpiA(folder.path.c_str(), folder_.path.c_str()) == 0
+                              : lstrcmpiW(folder.widePath.c_str(), folder_.widePath.c_str()) == 0;
+}
+
+void TFileListBox::ReadFileNames(FolderReading* read)
+{
+    folder_.Enter();
+    if (read && read->Holds(FolderParts::Files, folder_)) {
+        Fill(std::move(read->fileNames), std::move(read->fileReaches));
         return;
-    folder_.Enter();
-    EnterWideFolder(wideFolder);
-    folder_ = CurrentFolderForms();
-    ReadFileNames();
-}
-
-void TFileListBox::ReadFileNames()
-{
-    folder_.Enter();
-    NameTable names;
-    NameTable keys;
-    std::vector<NameReach> reaches;
-    SortKeyMaker keyMaker;
-    name_order::LandingWatch hourglassWatch(kHourglassPosition);
-    BusyCursor busy;
-
-    // In the wide form, so that each name comes with what tells whether its ANSI text names it.
-    WIN32_FIND_DATAW entry;
-    UniqueFind find(FindFirstEntry(folder_.CallableWidePath(), entry, FindExSearchNameMatch));
-    if (find) {
-        do {
-            if (!IsListed(entry))
-                continue;
-            ListedName listed = ListName(entry);
-            if (!folder_.ansiReaches)
-                listed.reach = WideOnlyReach(entry);  // no ANSI path reaches the folder's files either
-            // The order is that of the shown texts, as the platform's ANSI comparison sees them.
-            std::string_view key = keyMaker.KeyOf(listed.text.c_str());
-            names.Add(listed.text);
-            keys.Add(key);
-            reaches.push_back(std::move(listed.reach));
-            if (hourglassWatch.Add(key))
-                busy.Start();
-        } while (FindNextFileW(find.get(), &entry));
     }
-
-    std::vector<std::size_t> order = name_order::SortedOrder(keys);
-    std::vector<NameReach> sortedReaches;
-    sortedReaches.reserve(order.size());
-    for (std::size_t index : order)
-        sortedReaches.push_back(std::move(reaches[index]));
-    Fill(names.Reordered(order), std::move(sortedReaches));
+    BusyCursor busy;
+    FolderReading reading = ReadFolder(folder_, FolderParts::Files, &busy);
+    Fill(std::move(reading.fileNames), std::move(reading.fileReaches));
 }
 
-void TFileListBox::Fill(NameTable names, std::vector<NameReach> reaches)
+void TFileListBox::Fill(NameTable names, NameReaches reaches)
 {
     HWND list = Handle();
     RedrawOff redrawOff(*this);
@@ -143,7 +84,7 @@ void TFileListBox::Fill(NameTable names, std::vector<NameReach> reaches)
 std::string TFileListBox::FileName() const
 {
     int index = ItemIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= reaches_.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= names_.Size())
         return {};
     return ReachingPath(folder_.path, Item(index), reaches_[static_cast<std::size_t>(index)]);
 }
@@ -151,7 +92,7 @@ std::string TFileListBox::FileName() const
 std::wstring TFileListBox::WideFileName() const
 {
     int index = ItemIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= reaches_.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= names_.Size())
         return {};
     return WideReachingPath(folder_.CallableWidePath(), reaches_[static_cast<std::size_t>(index)]);
 }

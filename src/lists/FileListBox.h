@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "lists/FolderReading.h"
 #include "lists/ListedName.h"
+#include "lists/NameReaches.h"
 #include "lists/NameTable.h"
 #include "lists/TypeAheadSearch.h"
 #include "platform/Paths.h"
@@ -17,15 +19,21 @@ public:
     static constexpr int kItemHeight = 13;
     static constexpr int kTextIndent = 2;
     // Reading a folder turns the pointer to the hourglass once a name lands at this position.
-    static constexpr std::size_t kHourglassPosition = 100;
+    static constexpr std::size_t kHourglassPosition = ::kHourglassPosition;
 
-    TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font);
+    // Shows the current folder; its files are taken from `start` where that reading holds them.
+    TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
+                 FolderReading* start = nullptr);
 
     // The folder shown: a full path, with a trailing backslash only at a drive root.
     const std::string& Directory() const { return folder_.path; }
-    void SetDirectory(const std::string& folder);
+    // Where `read` holds the files of the folder the list ends up in, they are taken from it (the folder
+    // list's pass over that folder) instead of reading it again.
+    void SetDirectory(const std::string& folder, FolderReading* read = nullptr);
     // The same for a folder that only a wide path reaches.
-    void SetDirectory(const std::wstring& wideFolder);
+    void SetDirectory(const std::wstring& wideFolder, FolderReading* read = nullptr);
+    // Whether SetDirectory with `folder`, in the form that reaches it, would leave the list as it is.
+    bool Shows(const FolderForms& folder) const;
 
     // The path that reaches the selected file: its full path, or where the shown name does not name
     // the file, the path through its short name or in the `\\?\` form. Empty when nothing is
@@ -51,8 +59,10 @@ protected:
     void Act() override { Click(); }
 
 private:
-    void ReadFileNames();
-    void Fill(NameTable names, std::vector<NameReach> reaches);
+    // Enters a folder by `enter`, as the list's own folder sees it, and shows its files.
+    void Open(const std::function<void()>& enter, FolderReading* read);
+    void ReadFileNames(FolderReading* read = nullptr);
+    void Fill(NameTable names, NameReaches reaches);
     // The index of the first item after `start` whose text begins with `text` (or equals it, when
     // `whole`), without regard to case; LB_ERR when there is none.
     LRESULT FindItem(WPARAM start, const char* text, bool whole) const;
@@ -61,6 +71,6 @@ private:
 
     FolderForms folder_;  // where only the wide calls reach it, they alone reach its files
     NameTable names_;  // the items, in the order shown
-    std::vector<NameReach> reaches_;  // one for each item, in the same order
+    NameReaches reaches_;  // for the items, in the same order
     TypeAheadSearch search_;
 };

@@ -5,7 +5,6 @@
 
 #include "lists/ListedName.h"
 #include "lists/LowerCase.h"
-#include "platform/Handles.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -114,32 +113,23 @@ void SortFolderNames(std::vector<Subfolder>& subfolders)
     });
 }
 
-std::vector<Subfolder> ReadSubfolders(const std::wstring& folder, bool wideOnly)
+std::optional<Subfolder> ListedSubfolder(const WIN32_FIND_DATAW& entry, const std::wstring& folder, bool wideOnly)
 {
     constexpr DWORD kLeftOut = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-    std::vector<Subfolder> subfolders;
-    WIN32_FIND_DATAW entry;
-    UniqueFind find(FindFirstEntry(folder, entry, FindExSearchLimitToDirectories));
-    if (!find)
-        return subfolders;
-    do {
-        const std::wstring_view name = entry.cFileName;
-        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || (entry.dwFileAttributes & kLeftOut) ||
-            name == L"." || name == L"..")
-            continue;
-        ListedName listed = ListName(entry);
-        if (wideOnly)
-            listed.reach = WideOnlyReach(entry);
-        // A folder is opened only by a name: in the `\\?\` form the platform would give back a
-        // current folder that the ANSI calls misread again (a device name among its folders). One
-        // that no ANSI name reaches is opened by the wide calls, and the lists follow it in that form.
-        std::string opensAs;
-        if (listed.reach.how == path_rules::Reach::ByText)
-            opensAs = listed.text;
-        else if (listed.reach.how == path_rules::Reach::ByShortName)
-            opensAs = listed.reach.shortName;
-        subfolders.push_back({std::move(listed.text), std::move(opensAs), WideReachingPath(folder, listed.reach)});
-    } while (FindNextFileW(find.get(), &entry));
-    SortFolderNames(subfolders);
-    return subfolders;
+    const std::wstring_view name = entry.cFileName;
+    if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || (entry.dwFileAttributes & kLeftOut) || name == L"." ||
+        name == L"..")
+        return std::nullopt;
+    ListedName listed = ListName(entry);
+    if (wideOnly)
+        listed.reach = WideOnlyReach(entry);
+    // A folder is opened only by a name: in the `\\?\` form the platform would give back a
+    // current folder that the ANSI calls misread again (a device name among its folders). One
+    // that no ANSI name reaches is opened by the wide calls, and the lists follow it in that form.
+    std::string opensAs;
+    if (listed.reach.how == path_rules::Reach::ByText)
+        opensAs = listed.text;
+    else if (listed.reach.how == path_rules::Reach::ByShortName)
+        opensAs = listed.reach.shortName;
+    return Subfolder{std::move(listed.text), std::move(opensAs), WideReachingPath(folder, listed.reach)};
 }

@@ -62,7 +62,7 @@ std::vector<FolderItem> BuildFolderItems(const std::string& folder, const std::v
 // Sorts subfolders by name without regard to case, in the user's locale; equal names keep their order.
 void SortFolderNames(std::vector<Subfolder>& subfolders);
 
-// The subfolders of `folder` (a wide path) other than "." and "..", leaving out hidden and system
-// folders, sorted; empty when the folder cannot be read. In a folder that no ANSI path reaches
+// The subfolder that the folder entry `entry` of `folder` (a wide path) lists, if it lists one: not
+// "." or "..", nor a hidden or system folder, nor a file. In a folder that no ANSI path reaches
 // (`wideOnly`), none reaches its subfolders either.
-std::vector<Subfolder> ReadSubfolders(const std::wstring& folder, bool wideOnly);
+std::optional<Subfolder> ListedSubfolder(const WIN32_FIND_DATAW& entry, const std::wstring& folder, bool wideOnly);

@@ -1,25 +1,45 @@
-// Names kept end to end in one buffer, each followed by a NUL: the 100,000 names of a big folder take
-// two allocations, made and freed at once, instead of one allocation each.
+// Names kept end to end in blocks of 64 KiB, each followed by a NUL: the 100,000 names of a big folder
+// take a few dozen allocations instead of one each. Blocks, not one growing buffer: a buffer that
+// doubles touches twice the memory it ends with, and fresh memory is most of what a big folder's
+// reading costs beyond the enumeration itself.
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 class NameTable {
 public:
+    // Adds a name of less than 64 KiB (a file's name is at most a few hundred bytes, its sort key a
+    // few times that); a longer one is refused with std::length_error.
     void Add(std::string_view name);
-    std::size_t Size() const { return starts_.size(); }
+    std::size_t Size() const { return spans_.size(); }
 
-    std::string_view operator[](std::size_t index) const;
+    std::string_view operator[](std::size_t index) const { return std::string_view(CString(index), spans_[index].length); }
     // The same name as a C string.
-    const char* CString(std::size_t index) const { return text_.data() + starts_[index]; }
+    const char* CString(std::size_t index) const
+    {
+        const Span& span = spans_[index];
+        return blocks_[span.start >> kBlockBits].get() + (span.start & (kBlockBytes - 1));
+    }
 
     // The same names in another order: name i of the result is name order[i] of this table.
     NameTable Reordered(const std::vector<std::size_t>& order) const;
+    // The same, in place: only the names' places in the order change, their text stays where it is.
+    // Sorting a big folder's names so touches no more memory than the order itself.
+    void Reorder(const std::vector<std::size_t>& order);
 
 private:
-    std::string text_;
-    std::vector<std::size_t> starts_;
+    static constexpr unsigned kBlockBits = 16;
+    static constexpr std::size_t kBlockBytes = std::size_t{1} << kBlockBits;
+    // 32 bits each: the start counts the block in its high bits, which allows 65,536 blocks (4 GiB).
+    struct Span {
+        std::uint32_t start;
+        std::uint32_t length;
+    };
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t used_ = kBlockBytes;  // bytes taken in the last block; full when there is none
+    std::vector<Span> spans_;
 };

@@ -17,6 +17,7 @@
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
 #include "vcl/SaveDialog.h"
+#include "vcl/Screen.h"
 
 TForm1* Form1 = nullptr;
 
@@ -68,16 +69,21 @@ UniqueFile OpenToRead(const std::string& path, const std::wstring& widePath)
 
 TForm1::TForm1(TComponent* owner) : TForm(owner, kLayout)
 {
+    // The folder the program starts in is read once, for the folder list and the file list both; the
+    // hourglass its files may call for stays until both show them.
+    BusyCursor busy;
+    FolderReading start = ReadFolder(CurrentFolderForms(), FolderParts::Both, &busy);
+
     // Made in tab order, which is the order the keyboard visits them.
     Panel1 = Create<TPanel>(this, Bounds(264, 118, 90, 90));
     Image1 = Create<TImage>(Panel1, Bounds(6, 6, 78, 78));
     Image1->Hint = "Icona catturata";
     Image1->Picture().Icon().LoadFromBytes(PlaceholderBytes());
 
-    DirectoryListBox1 = Create<TDirectoryListBox>(this, Bounds(8, 29, 145, 81), kControlFont);
+    DirectoryListBox1 = Create<TDirectoryListBox>(this, Bounds(8, 29, 145, 81), kControlFont, &start);
     DriveComboBox1 = Create<TDriveComboBox>(this, Bounds(8, 8, 145, 19), kControlFont);
     DriveComboBox1->Hint = "Selezionare l'HD";
-    FileListBox1 = Create<TFileListBox>(this, Bounds(8, 112, 145, 137), kControlFont);
+    FileListBox1 = Create<TFileListBox>(this, Bounds(8, 112, 145, 137), kControlFont, &start);
     FileListBox1->Hint = "Selezionare un file";
     CloseBtn = Create<TBitBtn>(this, TBitBtn::Layout{Bounds(264, 216, 89, 25), "&Chiudi", "BTN_CLOSE", 1},
                                kControlFont);
