@@ -126,13 +126,15 @@ void TForm1::FileListBox1Click(TComponent*)
     // handle, instead of whatever the record held. With no file selected there is nothing to ask:
     // the shell would describe the current folder instead. The path is the one that reaches the file,
     // which is not always the shown name, and for a name that no ANSI path reaches, a wide one.
+    const std::string path = FileListBox1->FileName();
+    const std::wstring widePath = path.empty() ? FileListBox1->WideFileName() : std::wstring();
     SHFILEINFOA info{};
-    if (std::string path = FileListBox1->FileName(); !path.empty())
+    if (!path.empty())
         QueryShellFileInfo(path, info);
-    else if (std::wstring widePath = FileListBox1->WideFileName(); !widePath.empty())
+    else if (!widePath.empty())
         QueryShellFileInfo(widePath, info);
 
-    UniqueFile file = OpenToRead(FileListBox1->FileName(), FileListBox1->WideFileName());
+    UniqueFile file = OpenToRead(path, widePath);
     std::string size = "-1";  // the mark of a file that cannot be opened
     if (file) {
         LARGE_INTEGER bytes{};

@@ -44,8 +44,8 @@ std::vector<std::string> WrapLines(HDC dc, const std::string& text, int width, i
 }  // namespace
 
 TLabel::TLabel(TComponent* owner, TWinControl* parent, const Layout& layout, const FontDescription& font)
-    : TWinControl(owner, parent), wordWrap_(layout.wordWrap), left_(layout.left), top_(layout.top),
-      wrapWidth_(layout.width), measureDc_(CreateCompatibleDC(nullptr))
+    : TWinControl(owner, parent), text_(layout.caption), wordWrap_(layout.wordWrap), left_(layout.left),
+      top_(layout.top), wrapWidth_(layout.width), measureDc_(CreateCompatibleDC(nullptr))
 {
     // Drawn by the label itself, so that lines break only at spaces and an "&" in a file's name shows
     // as it is; the text stays the window's text for whoever reads it from outside.
@@ -56,7 +56,7 @@ TLabel::TLabel(TComponent* owner, TWinControl* parent, const Layout& layout, con
 
 void TLabel::SetCaption(const std::string& text)
 {
-    if (text == Caption())
+    if (text == text_)
         return;
     TWinControl::SetCaption(text);
     AdjustBounds();
@@ -66,8 +66,12 @@ LRESULT TLabel::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The text is only stored: the standard control would paint it at once, before the label has
     // taken its new size; the label repaints itself once that is done.
-    if (message == WM_SETTEXT)
-        return DefWindowProcA(Handle(), message, wParam, lParam);
+    if (message == WM_SETTEXT) {
+        LRESULT stored = DefWindowProcA(Handle(), message, wParam, lParam);
+        if (stored)
+            text_ = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        return stored;
+    }
     return TWinControl::WndProc(message, wParam, lParam);
 }
 
@@ -89,7 +93,7 @@ void TLabel::AdjustBounds()
     lineHeight_ = metrics.tmHeight;
     overhang_ = metrics.tmOverhang;
 
-    std::string text = Caption();
+    const std::string& text = text_;
     int width = wordWrap_ ? wrapWidth_ : (text.empty() ? 0 : TextWidth(measureDc_.get(), text, overhang_));
     int height = lineHeight_ * static_cast<int>(Lines(text).size());
     RECT old = BoundsRect();
@@ -108,7 +112,7 @@ void TLabel::AdjustBounds()
         if (!EqualRect(&covered, &now))
             RedrawWindow(GetParent(Handle()), &old, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
-    InvalidateRect(Handle(), nullptr, TRUE);
+    InvalidateRect(Handle(), nullptr, FALSE);  // the drawing fills the whole label itself
 }
 
 bool TLabel::DrawItem(const DRAWITEMSTRUCT& item)
@@ -119,7 +123,7 @@ bool TLabel::DrawItem(const DRAWITEMSTRUCT& item)
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Font().Color());
     int y = item.rcItem.top;
-    for (const std::string& line : Lines(Caption())) {
+    for (const std::string& line : Lines(text_)) {
         // In the wide form: the ANSI form would be read in the font's character set, not the ANSI
         // code page (a name in UTF-8 would show as its bytes).
         std::wstring wide = WideFromAnsi(line);

@@ -18,6 +18,7 @@ public:
     TLabel(TComponent* owner, TWinControl* parent, const Layout& layout, const FontDescription& font);
 
     void SetCaption(const std::string& text) override;
+
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool DrawItem(const DRAWITEMSTRUCT& item) override;
@@ -28,6 +29,7 @@ private:
     // The lines the text is drawn in, measured in the label's font.
     std::vector<std::string> Lines(const std::string& text);
 
+    std::string text_;  // the window's text, kept here too: it is read for every measure and paint
     bool wordWrap_;
     int left_;
     int top_;
