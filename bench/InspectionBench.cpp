@@ -42,15 +42,22 @@ ProcessCounts Counts()
 }
 
 // What the selection must do at the least: ask the shell, open the file, read its size, close it.
-void QueriesAlone(const std::string& path)
+// Gives the file's size; `info` keeps the texts, its icon is gone.
+LONGLONG Queries(const std::string& path, SHFILEINFOA& info)
 {
-    SHFILEINFOA info{};
     SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_DISPLAYNAME | SHGFI_TYPENAME);
     UniqueIcon icon(info.hIcon);
     UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size{};
     GetFileSizeEx(file.get(), &size);
+    return size.QuadPart;
+}
+
+void QueriesAlone(const std::string& path)
+{
+    SHFILEINFOA info{};
+    Queries(path, info);
 }
 
 // Three static controls at the places of the value labels, with their font, in a window of their own
@@ -110,13 +117,8 @@ private:
 void QueriesShownPlainly(const std::string& path, PlainFacts& facts, const SIZE (&sizes)[3])
 {
     SHFILEINFOA info{};
-    SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_DISPLAYNAME | SHGFI_TYPENAME);
-    UniqueIcon icon(info.hIcon);
-    UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size{};
-    GetFileSizeEx(file.get(), &size);
-    const std::string texts[3] = {info.szDisplayName, info.szTypeName, std::to_string(size.QuadPart)};
+    const LONGLONG size = Queries(path, info);
+    const std::string texts[3] = {info.szDisplayName, info.szTypeName, std::to_string(size)};
     facts.Show(texts, sizes);
 }
 

@@ -221,20 +221,28 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 // The frame of the icon: two lowered bevels of three pixels.
-LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+// Paints a window's client area on the button face, then draws on it with `draw`.
+void PaintOnFace(HWND window, void (*draw)(HDC dc, RECT& rect))
 {
-    if (message != WM_PAINT)
-        return DefWindowProcA(window, message, wParam, lParam);
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     RECT rect;
     GetClientRect(window, &rect);
     FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
-    for (int i = 0; i < 6; ++i) {
-        DrawEdge(dc, &rect, BDR_SUNKENOUTER, BF_RECT);
-        InflateRect(&rect, -1, -1);
-    }
+    draw(dc, rect);
     EndPaint(window, &paint);
+}
+
+LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return DefWindowProcA(window, message, wParam, lParam);
+    PaintOnFace(window, [](HDC dc, RECT& rect) {
+        for (int i = 0; i < 6; ++i) {
+            DrawEdge(dc, &rect, BDR_SUNKENOUTER, BF_RECT);
+            InflateRect(&rect, -1, -1);
+        }
+    });
     return 0;
 }
 
@@ -242,13 +250,9 @@ LRESULT CALLBACK ImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 {
     if (message != WM_PAINT)
         return DefWindowProcA(window, message, wParam, lParam);
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    RECT rect;
-    GetClientRect(window, &rect);
-    FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
-    DrawIconEx(dc, (rect.right - 32) / 2, (rect.bottom - 32) / 2, placeholder, 32, 32, 0, nullptr, DI_NORMAL);
-    EndPaint(window, &paint);
+    PaintOnFace(window, [](HDC dc, RECT& rect) {
+        DrawIconEx(dc, (rect.right - 32) / 2, (rect.bottom - 32) / 2, placeholder, 32, 32, 0, nullptr, DI_NORMAL);
+    });
     return 0;
 }
 
