@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -27,25 +28,28 @@ struct WindowSearch {
     HWND found;
 };
 
+// Stops the enumeration at a visible top-level window of the searched process with the main window's
+// caption.
+BOOL CALLBACK TakeShownWindow(HWND window, LPARAM data) noexcept
+{
+    auto* wanted = reinterpret_cast<WindowSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char caption[64] = {};
+    GetWindowTextA(window, caption, sizeof caption);
+    if (owner == wanted->processId && IsWindowVisible(window) &&
+        std::strcmp(caption, "      Zefirolo e cattura icona") == 0) {
+        wanted->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // A visible top-level window of the process with the main window's caption.
 HWND ShownWindowOf(DWORD processId)
 {
     WindowSearch search{processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* wanted = reinterpret_cast<WindowSearch*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            char caption[64] = {};
-            GetWindowTextA(window, caption, sizeof caption);
-            if (owner == wanted->processId && IsWindowVisible(window) &&
-                std::string(caption) == "      Zefirolo e cattura icona") {
-                wanted->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    EnumWindows(TakeShownWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
