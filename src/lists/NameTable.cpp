@@ -21,15 +21,6 @@ void NameTable::Add(std::string_view name)
     used_ += name.size() + 1;
 }
 
-NameTable NameTable::Reordered(const std::vector<std::size_t>& order) const
-{
-    NameTable reordered;
-    reordered.spans_.reserve(order.size());
-    for (std::size_t index : order)
-        reordered.Add((*this)[index]);
-    return reordered;
-}
-
 void NameTable::Reorder(const std::vector<std::size_t>& order)
 {
     std::vector<Span> spans;

@@ -25,10 +25,9 @@ public:
         return blocks_[span.start >> kBlockBits].get() + (span.start & (kBlockBytes - 1));
     }
 
-    // The same names in another order: name i of the result is name order[i] of this table.
-    NameTable Reordered(const std::vector<std::size_t>& order) const;
-    // The same, in place: only the names' places in the order change, their text stays where it is.
-    // Sorting a big folder's names so touches no more memory than the order itself.
+    // Puts the names in another order: name i afterwards is name order[i] before. Only the names'
+    // places change, their text stays where it is: sorting a big folder's names so touches no more
+    // memory than the order itself.
     void Reorder(const std::vector<std::size_t>& order);
 
 private:

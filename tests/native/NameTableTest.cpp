@@ -32,21 +32,6 @@ TEST(NameTable, GivesBackEachNameWholeAndAsACString)
     EXPECT_EQ(NameTable().Size(), 0u);
 }
 
-TEST(NameTable, ReorderedHoldsTheNamesInTheOrderGivenAndLeavesTheOriginalAsItWas)
-{
-    NameTable table = TableOf(kNames);
-    const std::vector<std::size_t> order{5, 3, 1, 4, 0, 2};
-    NameTable reordered = table.Reordered(order);
-    ASSERT_EQ(reordered.Size(), order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        EXPECT_EQ(reordered[i], kNames[order[i]]) << i;
-        EXPECT_EQ(std::string(reordered.CString(i)), kNames[order[i]]) << i;
-    }
-    for (std::size_t i = 0; i < kNames.size(); ++i)
-        EXPECT_EQ(table[i], kNames[i]) << i;
-    EXPECT_EQ(table.Reordered({}).Size(), 0u);
-}
-
 TEST(NameTable, ReorderPutsTheNamesInTheOrderGivenInPlace)
 {
     NameTable table = TableOf(kNames);
