@@ -6,14 +6,14 @@
 
 namespace {
 
-// The handle of the image in `bytes` that suits the system's large-icon size; nullptr when the bytes
-// hold no usable image.
+// The handle of the image in `bytes` that suits the large-icon size `width` x `height`, which become the
+// image's own; nullptr when the bytes hold no usable image.
 HICON IconFromFileBytes(const std::vector<std::uint8_t>& bytes, int& width, int& height)
 {
     auto entries = ParseIcoFile(bytes);
     if (!entries)
         return nullptr;
-    auto chosen = ChooseIcoEntry(*entries, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    auto chosen = ChooseIcoEntry(*entries, width, height);
     if (!chosen)
         return nullptr;
     const IcoEntry& entry = (*entries)[*chosen];
@@ -33,8 +33,8 @@ void TIcon::LoadFromBytes(std::vector<std::uint8_t> bytes)
 {
     handle_.reset();
     bytes_ = std::move(bytes);
-    width_ = GetSystemMetrics(SM_CXICON);
-    height_ = GetSystemMetrics(SM_CYICON);
+    width_ = largeWidth_;
+    height_ = largeHeight_;
     Changed();
 }
 
@@ -44,8 +44,8 @@ void TIcon::SetHandle(HICON handle)
     handle_.reset(handle);
     bytes_.clear();
     bytes_.shrink_to_fit();
-    width_ = GetSystemMetrics(SM_CXICON);
-    height_ = GetSystemMetrics(SM_CYICON);
+    width_ = largeWidth_;
+    height_ = largeHeight_;
     Changed();
 }
 
@@ -64,6 +64,18 @@ const std::vector<std::uint8_t>& TIcon::SaveBytes()
         bytes_ = WriteIconFile(handle_.get());
     }
     return bytes_;
+}
+
+void TIcon::SetLargeIconSize(int width, int height)
+{
+    largeWidth_ = width;
+    largeHeight_ = height;
+    // An image from file bytes whose handle is not made yet is chosen and placed by the new size; an
+    // image already made keeps its own.
+    if (!handle_ && !bytes_.empty()) {
+        width_ = width;
+        height_ = height;
+    }
 }
 
 void TIcon::Draw(HDC dc, int x, int y)

@@ -24,15 +24,19 @@ public:
     bool HasHandle() const { return static_cast<bool>(handle_); }
     bool HasBytes() const { return !bytes_.empty(); }
 
-    // The size the image is placed by: an image set from a handle reports the system's large-icon
-    // size, whatever the handle's own; an image from file bytes, the size of the image its handle was
-    // made from (the system's until then).
+    // The size the image is placed by: an image set from a handle reports the large-icon size in force
+    // when it was set, whatever the handle's own; an image from file bytes, the size of the image its
+    // handle was made from (the large-icon size until then).
     int Width() const { return width_; }
     int Height() const { return height_; }
 
     // The ICO file bytes, made from the handle (and kept) when the image has none yet.
     // Throws EInvalidGraphic for an image with neither, or a handle that is no usable icon.
     const std::vector<std::uint8_t>& SaveBytes();
+
+    // The large-icon size at the DPI the icon is shown at (the system's until told otherwise): the size
+    // a new image is placed by, and the one an image from file bytes is chosen for.
+    void SetLargeIconSize(int width, int height);
 
     void Draw(HDC dc, int x, int y);
 
@@ -43,6 +47,8 @@ private:
 
     UniqueIcon handle_;
     std::vector<std::uint8_t> bytes_;
-    int width_ = GetSystemMetrics(SM_CXICON);
-    int height_ = GetSystemMetrics(SM_CYICON);
+    int largeWidth_ = GetSystemMetrics(SM_CXICON);
+    int largeHeight_ = GetSystemMetrics(SM_CYICON);
+    int width_ = largeWidth_;
+    int height_ = largeHeight_;
 };

@@ -16,7 +16,7 @@ TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, con
                      LBS_NOINTEGRALHEIGHT,
                  WS_EX_CLIENTEDGE, bounds);
     SetFont(font);
-    SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, kItemHeight);
+    ScaleChanged();
     TakeCurrentFolder();
     if (start && start->Holds(FolderParts::Subfolders, folder_))
         BuildItems(start->subfolders);
@@ -132,6 +132,13 @@ LRESULT TDirectoryListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     return TOwnerDrawnList::WndProc(message, wParam, lParam);
 }
 
+void TDirectoryListBox::ScaleChanged()
+{
+    SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, RowHeight(kItemHeight));
+    for (TGlyph* picture : {&open_, &current_, &closed_})
+        picture->ScaleTo(Dpi());
+}
+
 const TGlyph& TDirectoryListBox::Picture(FolderPicture picture) const
 {
     switch (picture) {
@@ -148,6 +155,7 @@ TOwnerDrawnList::ItemLook TDirectoryListBox::LookOf(std::size_t index) const
 {
     const FolderItem& folder = items_[index];
     const TGlyph& picture = Picture(folder.picture);
-    return ItemLook{&picture, folder.indent,
-                    folder.indent + (picture ? picture.Width() : kAssumedPictureWidth) + kTextAfterPicture};
+    const int indent = Scaled(folder.indent);
+    return ItemLook{&picture, indent,
+                    indent + (picture ? picture.Width() : Scaled(kAssumedPictureWidth)) + Scaled(kTextAfterPicture)};
 }

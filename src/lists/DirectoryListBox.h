@@ -43,6 +43,7 @@ protected:
     std::size_t ItemsHeld() const override { return items_.size(); }
     // A double click opens the selected item.
     void Act() override { OpenSelected(); }
+    void ScaleChanged() override;
 
 private:
     // Opens a folder that only a wide path reaches, as SetDirectory does.

@@ -12,11 +12,7 @@ TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, const REC
         WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0,
         bounds);
     SetFont(font);
-    SendMessageA(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), kItemHeight);  // the closed field
-    SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, kItemHeight);                        // the list's items
-    // A combo box's window height beyond its closed field is the room of its open list: set once the
-    // field has its final height, for the list's border and its items.
-    SetBounds(bounds.left, bounds.top, bounds.right - bounds.left, Height() + kVisibleItems * kItemHeight + 2);
+    LayOutHeights();
 
     drive_ = DriveLetterOf(CurrentDirectory());
     int current = -1;
@@ -28,10 +24,33 @@ TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, const REC
         if (drive.letter == drive_)
             current = static_cast<int>(index);
         const char* picture = DrivePictureName(drive.type);
-        pictures_.try_emplace(picture, picture, 1);
+        pictures_.try_emplace(picture, picture, 1).first->second.ScaleTo(Dpi());
         drives_.push_back(std::move(drive));
     }
     SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(current), 0);
+}
+
+void TDriveComboBox::ScaleChanged()
+{
+    LayOutHeights();
+    for (auto& [name, picture] : pictures_)
+        picture.ScaleTo(Dpi());
+}
+
+void TDriveComboBox::LayOutHeights()
+{
+    const int rowHeight = RowHeight(kItemHeight);
+    SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, rowHeight);  // the list's items
+    // The closed field stands as tall as the design's selector at every DPI, whatever the frame the
+    // system draws round it: its item is given what the frame leaves (13 at 96 dpi).
+    SendMessageA(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), rowHeight);
+    const RECT place = ScaledBounds();
+    const int fieldHeight = place.bottom - place.top;
+    if (int frame = Height() - rowHeight; fieldHeight - frame >= rowHeight)
+        SendMessageA(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight - frame);
+    // A combo box's window height beyond its closed field is the room of its open list: set once the
+    // field has its final height, for the list's border and its items.
+    SetBounds(place.left, place.top, place.right - place.left, Height() + kVisibleItems * rowHeight + 2);
 }
 
 void TDriveComboBox::Act()
@@ -51,5 +70,5 @@ void TDriveComboBox::Act()
 TOwnerDrawnList::ItemLook TDriveComboBox::LookOf(std::size_t index) const
 {
     const TGlyph& picture = pictures_.at(DrivePictureName(drives_[index].type));
-    return ItemLook{&picture, kPictureLeft, picture.Width() + kTextAfterPicture};
+    return ItemLook{&picture, Scaled(kPictureLeft), picture.Width() + Scaled(kTextAfterPicture)};
 }

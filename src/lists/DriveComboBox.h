@@ -39,8 +39,11 @@ protected:
     std::size_t ItemsHeld() const override { return drives_.size(); }
     // A drive chosen: the folder list moves there.
     void Act() override;
+    void ScaleChanged() override;
 
 private:
+    // The heights of the closed field, of the open list's items and of the room the list opens into.
+    void LayOutHeights();
 
     DriveTable drives_;
     char drive_ = 0;

@@ -25,7 +25,7 @@ TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& b
     // (another process, or a wide-character caller). The texts are answered here, in WndProc.
     SetWindowLongA(Handle(), GWL_STYLE, GetWindowLongA(Handle(), GWL_STYLE) | LBS_HASSTRINGS);
     SetFont(font);
-    SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, kItemHeight);
+    ScaleChanged();
     folder_ = CurrentFolderForms();
     ReadFileNames(start);
 }

@@ -53,10 +53,11 @@ public:
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    ItemLook LookOf(std::size_t) const override { return ItemLook{nullptr, 0, kTextIndent}; }
+    ItemLook LookOf(std::size_t) const override { return ItemLook{nullptr, 0, Scaled(kTextIndent)}; }
     std::size_t ItemsHeld() const override { return names_.Size(); }
     // Every selection the user makes raises OnClick.
     void Act() override { Click(); }
+    void ScaleChanged() override { SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, RowHeight(kItemHeight)); }
 
 private:
     // Enters a folder by `enter`, as the list's own folder sees it, and shows its files.

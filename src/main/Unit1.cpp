@@ -6,6 +6,7 @@
 #include "lists/DirectoryListBox.h"
 #include "lists/DriveComboBox.h"
 #include "lists/FileListBox.h"
+#include "platform/Dpi.h"
 #include "platform/FileReplace.h"
 #include "platform/Handles.h"
 #include "platform/ShellFileInfo.h"
@@ -63,6 +64,19 @@ UniqueFile OpenToRead(const std::string& path, const std::wstring& widePath)
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
     return UniqueFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// The shell's large icon is of the system's DPI; a window on a monitor of another scale shows the
+// file's icon at its own large-icon size where the shell can give it so.
+UniqueIcon LargeIconAtDpi(UniqueIcon shellIcon, const std::string& path, const std::wstring& widePath, int dpi)
+{
+    if (!shellIcon || dpi == SystemDpi())
+        return shellIcon;
+    const int size = SystemMetricForDpi(SM_CXICON, dpi);
+    if (IconWidth(shellIcon.get()) == size)
+        return shellIcon;
+    UniqueIcon sized = path.empty() ? ShellIconOfSize(widePath, size) : ShellIconOfSize(path, size);
+    return sized ? std::move(sized) : std::move(shellIcon);
 }
 
 }  // namespace
@@ -143,7 +157,7 @@ void TForm1::FileListBox1Click(TComponent*)
             size = std::to_string(bytes.QuadPart);
     }
 
-    Image1->Picture().Icon().SetHandle(info.hIcon);
+    Image1->Picture().Icon().SetHandle(LargeIconAtDpi(UniqueIcon(info.hIcon), path, widePath, Image1->Dpi()).release());
     lblDisplayName->SetCaption(FieldText(info.szDisplayName));
     lblTypeName->SetCaption(FieldText(info.szTypeName));
     lblSize->SetCaption(size);
@@ -178,7 +192,7 @@ void TForm1::ApplicationShowHint(std::string&, bool&, THintInfo& hintInfo)
         if (auto* hintWindow = dynamic_cast<THintWindow*>(Application->Components(i))) {
             TFont& font = hintWindow->CanvasFont();
             font.SetName("Arial");
-            font.SetHeight(-24);  // 18 points at 96 pixels per inch
+            font.SetHeight(-MulDiv(18, Dpi(), 72));  // 18 points: -24 pixels at 96 pixels per inch
             font.SetBold(true);
             hintInfo.HintColor = RGB(0, 255, 255);  // aqua
         }

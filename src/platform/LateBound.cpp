@@ -69,4 +69,40 @@ void CoUninitialize()
         function();
 }
 
+HRESULT SHDefExtractIconA(LPCSTR iconFile, int index, UINT flags, HICON* large, HICON* small, UINT sizes)
+{
+    static auto* const function = Find<decltype(::SHDefExtractIconA)>("shell32.dll", "SHDefExtractIconA");
+    return function ? function(iconFile, index, flags, large, small, sizes) : E_NOTIMPL;
+}
+
+// Declared here: the headers show them only to programs that need a newer Windows than this one.
+typedef UINT WINAPI GetDpiForWindowFunction(HWND);
+typedef HRESULT WINAPI GetDpiForMonitorFunction(HMONITOR, int, UINT*, UINT*);
+typedef int WINAPI GetSystemMetricsForDpiFunction(int, UINT);
+typedef BOOL WINAPI AdjustWindowRectExForDpiFunction(RECT*, DWORD, BOOL, DWORD, UINT);
+
+UINT GetDpiForWindow(HWND window)
+{
+    static auto* const function = Find<GetDpiForWindowFunction>("user32.dll", "GetDpiForWindow");
+    return function ? function(window) : 0;
+}
+
+HRESULT GetDpiForMonitor(HMONITOR monitor, int type, UINT* dpiX, UINT* dpiY)
+{
+    static auto* const function = Find<GetDpiForMonitorFunction>("shcore.dll", "GetDpiForMonitor");
+    return function ? function(monitor, type, dpiX, dpiY) : E_NOTIMPL;
+}
+
+int GetSystemMetricsForDpi(int index, UINT dpi)
+{
+    static auto* const function = Find<GetSystemMetricsForDpiFunction>("user32.dll", "GetSystemMetricsForDpi");
+    return function ? function(index, dpi) : 0;
+}
+
+BOOL AdjustWindowRectExForDpi(RECT* rect, DWORD style, BOOL menu, DWORD exStyle, UINT dpi)
+{
+    static auto* const function = Find<AdjustWindowRectExForDpiFunction>("user32.dll", "AdjustWindowRectExForDpi");
+    return function ? function(rect, style, menu, exStyle, dpi) : FALSE;
+}
+
 }  // namespace late

@@ -22,5 +22,13 @@ BOOL GetSaveFileNameA(OPENFILENAMEA* dialog);
 DWORD WNetGetConnectionA(LPCSTR localName, LPSTR remoteName, LPDWORD length);
 HRESULT CoInitializeEx(LPVOID reserved, DWORD model);
 void CoUninitialize();
+HRESULT SHDefExtractIconA(LPCSTR iconFile, int index, UINT flags, HICON* large, HICON* small, UINT sizes);
+
+// What Windows knows of a window's DPI, from the versions that have each function on (10 1607 for
+// the three of user32, 8.1 for shcore's); each answers 0 (FALSE, or an error) where it is missing.
+UINT GetDpiForWindow(HWND window);
+HRESULT GetDpiForMonitor(HMONITOR monitor, int type, UINT* dpiX, UINT* dpiY);
+int GetSystemMetricsForDpi(int index, UINT dpi);
+BOOL AdjustWindowRectExForDpi(RECT* rect, DWORD style, BOOL menu, DWORD exStyle, UINT dpi);
 
 }  // namespace late

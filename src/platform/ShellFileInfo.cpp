@@ -29,22 +29,20 @@ DWORD_PTR KeptIfFound(DWORD_PTR found, SHFILEINFOA& info)
 }
 
 // Asks the shell through an item list made from `path` (a plain path, without the `\\?\` prefix).
-DWORD_PTR QueryThroughItemList(const std::wstring& path, SHFILEINFOA& info)
+DWORD_PTR QueryThroughItemList(const std::wstring& path, SHFILEINFOA& info, UINT flags)
 {
     UniqueItemIdList item(late::SHSimpleIDListFromPath(path.c_str()));
     if (!item)
         return 0;
     return KeptIfFound(
-        late::SHGetFileInfoA(reinterpret_cast<LPCSTR>(item.get()), 0, &info, sizeof info, kFacts | SHGFI_PIDL), info);
+        late::SHGetFileInfoA(reinterpret_cast<LPCSTR>(item.get()), 0, &info, sizeof info, flags | SHGFI_PIDL), info);
 }
 
-}  // namespace
-
-DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info)
+DWORD_PTR Query(const std::string& path, SHFILEINFOA& info, UINT flags)
 {
     const bool verbatim = path.rfind(kVerbatimPrefix, 0) == 0;
     if (!verbatim) {
-        if (DWORD_PTR found = KeptIfFound(late::SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, kFacts), info))
+        if (DWORD_PTR found = KeptIfFound(late::SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, flags), info))
             return found;
         // The shell's parser goes on from the long names of the path's folders: a folder whose long
         // name the path rules alter ("cartella.", opened through its short name) loses the file.
@@ -52,13 +50,63 @@ DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info)
         if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
             return 0;
     }
-    return QueryThroughItemList(PlainPath(WideFromAnsi(path)), info);
+    return QueryThroughItemList(PlainPath(WideFromAnsi(path)), info, flags);
 }
 
-DWORD_PTR QueryShellFileInfo(const std::wstring& widePath, SHFILEINFOA& info)
+DWORD_PTR Query(const std::wstring& widePath, SHFILEINFOA& info, UINT flags)
 {
     // An item list is made for any path, whether a file is there or not.
     if (GetFileAttributesW(widePath.c_str()) == INVALID_FILE_ATTRIBUTES)
         return 0;
-    return QueryThroughItemList(PlainPath(widePath), info);
+    return QueryThroughItemList(PlainPath(widePath), info, flags);
+}
+
+// The icon at `size` pixels from where the shell reads the file's icon; none where it reads it from
+// no file (an icon handler's own drawing), or the file gives none.
+template <class Path>
+UniqueIcon IconFromLocation(const Path& path, int size)
+{
+    SHFILEINFOA location{};
+    if (!Query(path, location, SHGFI_ICONLOCATION) || location.szDisplayName[0] == '\0')
+        return UniqueIcon();
+    HICON icon = nullptr;
+    const UINT sizes = MAKELONG(size, GetSystemMetrics(SM_CXSMICON));
+    if (late::SHDefExtractIconA(location.szDisplayName, location.iIcon, 0, &icon, nullptr, sizes) != S_OK)
+        return UniqueIcon();
+    return UniqueIcon(icon);
+}
+
+}  // namespace
+
+DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info)
+{
+    return Query(path, info, kFacts);
+}
+
+DWORD_PTR QueryShellFileInfo(const std::wstring& widePath, SHFILEINFOA& info)
+{
+    return Query(widePath, info, kFacts);
+}
+
+UniqueIcon ShellIconOfSize(const std::string& path, int size)
+{
+    return IconFromLocation(path, size);
+}
+
+UniqueIcon ShellIconOfSize(const std::wstring& widePath, int size)
+{
+    return IconFromLocation(widePath, size);
+}
+
+int IconWidth(HICON icon)
+{
+    ICONINFO parts{};
+    if (!icon || !GetIconInfo(icon, &parts))
+        return 0;
+    // Both bitmaps are copies made for us.
+    const UniqueBitmap colour(parts.hbmColor);
+    const UniqueBitmap mask(parts.hbmMask);
+    BITMAP size{};
+    GetObjectA(colour ? colour.get() : mask.get(), sizeof size, &size);
+    return size.bmWidth;
 }

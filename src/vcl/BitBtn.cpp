@@ -8,6 +8,12 @@ TBitBtn::TBitBtn(TComponent* owner, TWinControl* parent, const Layout& layout, c
     CreateHandle({"BUTTON", true}, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_OWNERDRAW, 0, layout.bounds, nullptr,
                  layout.caption.c_str());
     SetFont(font);
+    glyph_.ScaleTo(Dpi());
+}
+
+void TBitBtn::ScaleChanged()
+{
+    glyph_.ScaleTo(Dpi());
 }
 
 bool TBitBtn::HasMnemonic(char letter) const
@@ -74,7 +80,8 @@ bool TBitBtn::DrawItem(const DRAWITEMSTRUCT& item)
     DrawTextA(dc, text.c_str(), -1, &textExtent, DT_CALCRECT | DT_SINGLELINE);
     int textWidth = textExtent.right;
     int textHeight = textExtent.bottom;
-    int contentWidth = glyph_.Width() + (glyph_.Width() && textWidth ? kSpacing : 0) + textWidth;
+    const int spacing = Scaled(kSpacing);
+    int contentWidth = glyph_.Width() + (glyph_.Width() && textWidth ? spacing : 0) + textWidth;
     int offset = pressed ? 1 : 0;
     int x = rect.left + (rect.right - rect.left - contentWidth) / 2 + offset;
     int height = rect.bottom - rect.top;
@@ -82,7 +89,7 @@ bool TBitBtn::DrawItem(const DRAWITEMSTRUCT& item)
     int glyphIndex = disabled && glyph_.Count() > 1 ? 1 : 0;
     glyph_.Draw(dc, x, rect.top + (height - glyph_.Height()) / 2 + offset, glyphIndex);
 
-    RECT textRect{x + glyph_.Width() + kSpacing, rect.top + (height - textHeight) / 2 + offset, 0, 0};
+    RECT textRect{x + glyph_.Width() + spacing, rect.top + (height - textHeight) / 2 + offset, 0, 0};
     textRect.right = textRect.left + textWidth;
     textRect.bottom = textRect.top + textHeight;
     SetBkMode(dc, TRANSPARENT);
@@ -99,7 +106,7 @@ bool TBitBtn::DrawItem(const DRAWITEMSTRUCT& item)
 
     if (item.itemState & ODS_FOCUS) {
         RECT focus = item.rcItem;
-        InflateRect(&focus, -4, -4);
+        InflateRect(&focus, -Scaled(4), -Scaled(4));
         DrawFocusRect(dc, &focus);
     }
     return true;

@@ -34,8 +34,8 @@ public:
 protected:
     bool Command(WORD code) override;
     bool DrawItem(const DRAWITEMSTRUCT& item) override;
+    void ScaleChanged() override;
 
 private:
-
     TGlyph glyph_;
 };

@@ -65,10 +65,14 @@ void TWinControl::CreateHandle(const WindowClass& windowClass, DWORD style, DWOR
         RegisterOwnClass(windowClass.name, windowClass.cursor, windowClass.background, windowClass.classStyle,
                          windowClass.icon, OwnClassProc);
     HWND parentWindow = parent_ ? parent_->Handle() : ownerWindow;
-    if (parent_)
+    designBounds_ = bounds;
+    RECT place = bounds;
+    if (parent_) {
         style |= WS_CHILD;
-    HWND window = CreateWindowExA(exStyle, windowClass.name, text, style, bounds.left, bounds.top,
-                                  bounds.right - bounds.left, bounds.bottom - bounds.top, parentWindow, nullptr,
+        place = ScaledRect(bounds, Dpi());
+    }
+    HWND window = CreateWindowExA(exStyle, windowClass.name, text, style, place.left, place.top,
+                                  place.right - place.left, place.bottom - place.top, parentWindow, nullptr,
                                   GetModuleHandleA(nullptr), stock_ ? nullptr : this);
     if (!window)
         throw Exception("Error creating window");
@@ -254,10 +258,27 @@ void TWinControl::SetCaption(const std::string& text)
 
 void TWinControl::SetFont(const FontDescription& description)
 {
-    font_.Assign(description);
+    designFont_ = description;
+    FontDescription scaled = description;
+    scaled.height = Scaled(description.height);
+    font_.Assign(scaled);
     fontSet_ = true;
     SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
     FontChanged();
 }
 
 void TWinControl::FontChanged() {}
+
+void TWinControl::ChangeScale()
+{
+    if (parent_) {
+        RECT place = ScaledBounds();
+        SetWindowPos(handle_, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (fontSet_)
+        SetFont(designFont_);
+    ScaleChanged();
+}
+
+void TWinControl::ScaleChanged() {}

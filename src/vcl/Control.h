@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Dpi.h"
 #include "vcl/Component.h"
 #include "vcl/Font.h"
 
@@ -31,7 +32,15 @@ public:
 
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
+    // The font as designed at 96 dpi; the control's own font is its height scaled to the control's DPI.
     void SetFont(const FontDescription& description);
+
+    // The DPI the control is laid out at: its top-level window's. Its place, size and font are those
+    // it was made with at 96 dpi, scaled.
+    int Dpi() const { return parent_ ? parent_->Dpi() : dpi_; }
+    int Scaled(int designLength) const { return ScaledLength(designLength, Dpi()); }
+    // Lays the control out again at its window's DPI, after a change of it.
+    void ChangeScale();
 
     // The hint shown when the pointer rests on the control; empty: none.
     std::string Hint;
@@ -59,7 +68,8 @@ protected:
         UINT classStyle = 0;
         HICON icon = nullptr;
     };
-    // Creates the window; called once by each concrete control's constructor.
+    // Creates the window; called once by each concrete control's constructor. A child's `bounds` are
+    // those of the 96-dpi design, in its parent's client area; a top-level window's are its own.
     void CreateHandle(const WindowClass& windowClass, DWORD style, DWORD exStyle, const RECT& bounds,
                       HWND ownerWindow = nullptr, const char* text = "");
 
@@ -71,6 +81,12 @@ protected:
     virtual bool DrawItem(const DRAWITEMSTRUCT& item);
     LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
     virtual void FontChanged();
+    // What a control scales beyond its place, size and font (item heights, pictures), at Dpi().
+    virtual void ScaleChanged();
+    // The control's 96-dpi place and size, scaled to its DPI.
+    RECT ScaledBounds() const { return ScaledRect(designBounds_, Dpi()); }
+    // A top-level window's DPI, which its controls take.
+    void SetDpi(int dpi) { dpi_ = dpi; }
     // Draws a window of the program's own class: on WM_PAINT, and into the caller's DC on
     // WM_PRINTCLIENT (for whoever captures the window). Nothing by default.
     virtual void Paint(HDC dc);
@@ -90,4 +106,7 @@ private:
     WNDPROC originalProc_ = nullptr;  // a standard control's own procedure
     bool fontSet_ = false;
     TFont font_;
+    FontDescription designFont_;
+    RECT designBounds_{};
+    int dpi_ = kDesignDpi;
 };

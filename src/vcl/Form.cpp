@@ -6,15 +6,21 @@
 namespace {
 constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE;
+// Sent by Windows 10 (1703 on) before a move to a monitor of another scale; the headers show it only
+// to programs that need that Windows.
+constexpr UINT kGetDpiScaledSize = 0x02E4;  // WM_GETDPISCALEDSIZE
 }  // namespace
 
-TForm::TForm(TComponent* owner, const Layout& layout) : TWinControl(owner, nullptr)
+TForm::TForm(TComponent* owner, const Layout& layout)
+    : TWinControl(owner, nullptr), designClientWidth_(layout.clientWidth), designClientHeight_(layout.clientHeight)
 {
-    RECT bounds{0, 0, layout.clientWidth, layout.clientHeight};
-    AdjustWindowRectEx(&bounds, kFormStyle, FALSE, kFormExStyle);
-    OffsetRect(&bounds, -bounds.left, -bounds.top);
+    // Made at the design's size, then sized at the DPI of the monitor it was made on: the window must
+    // exist to know that.
+    RECT bounds = WindowRectForClient(layout.clientWidth, layout.clientHeight, kFormStyle, kFormExStyle, kDesignDpi);
     CreateHandle({"TForm", false, nullptr, GetSysColorBrush(COLOR_BTNFACE)}, kFormStyle, kFormExStyle, bounds,
                  Application ? Application->Handle() : nullptr, layout.caption.c_str());
+    SetDpi(WindowDpi(Handle()));
+    FitClientArea();
     SetFont(layout.font);
     smallIcon_.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(layout.iconId),
                                                    IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR)));
@@ -51,6 +57,43 @@ void TForm::Centre()
     int height = bounds.bottom - bounds.top;
     SetWindowPos(Handle(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                  (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::FitClientArea()
+{
+    // Measured rather than computed: the frame Windows draws is what it is (under Wine it keeps the
+    // system's DPI whatever the window's).
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    const int width = Scaled(designClientWidth_) - client.right;
+    const int height = Scaled(designClientHeight_) - client.bottom;
+    if (width == 0 && height == 0)
+        return;
+    RECT window = BoundsRect();
+    SetWindowPos(Handle(), nullptr, 0, 0, window.right - window.left + width, window.bottom - window.top + height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::ChangeDpi(int dpi, const RECT& suggested)
+{
+    SetDpi(dpi);
+    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea();
+    ChangeScale();
+    ChangeScaleOfChildren(Handle());
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void TForm::ChangeScaleOfChildren(HWND parent)
+{
+    // A parent first, then what stands in it: the image is placed in the panel's client area.
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (TWinControl* control = FromHandle(child)) {
+            control->ChangeScale();
+            ChangeScaleOfChildren(child);
+        }
+    }
 }
 
 HWND TForm::FirstTabStop() const
@@ -105,6 +148,18 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case kGetDpiScaledSize: {
+        // The size Windows is to suggest on the move to a monitor of another scale: the window whose
+        // client area is the design's at that DPI.
+        const int dpi = static_cast<int>(wParam);
+        RECT window = WindowRectForClient(ScaledLength(designClientWidth_, dpi), ScaledLength(designClientHeight_, dpi),
+                                          kFormStyle, kFormExStyle, dpi);
+        *reinterpret_cast<SIZE*>(lParam) = {window.right, window.bottom};
+        return TRUE;
+    }
+    case WM_DPICHANGED:
+        ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case DM_GETDEFID:
         return 0;  // no default button: Enter presses nothing by itself
     case WM_COMMAND:

@@ -31,6 +31,10 @@ public:
     // Offers Alt with `letter` to the visible, enabled controls in turn; false when none acts on it.
     bool HandleMnemonic(char letter);
 
+    // Lays the window and its controls out again at `dpi`, in `suggested` (a window rectangle on the
+    // screen): what the window does when Windows moves it to a monitor of another scale.
+    void ChangeDpi(int dpi, const RECT& suggested);
+
     // The creation event, run once all controls exist and before the window is shown.
     std::function<void(TComponent* sender)> OnCreate;
 
@@ -41,8 +45,13 @@ protected:
 
 private:
     void Centre();
+    // Sizes the window so that its client area is the design's at the window's DPI.
+    void FitClientArea();
+    void ChangeScaleOfChildren(HWND parent);
     HWND FirstTabStop() const;
 
+    int designClientWidth_;
+    int designClientHeight_;
     UniqueIcon smallIcon_;
     HWND lastFocus_ = nullptr;  // borrowed: one of the controls
     bool shown_ = false;

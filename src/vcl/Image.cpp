@@ -5,6 +5,13 @@ TImage::TImage(TComponent* owner, TWinControl* parent, const RECT& bounds) : TWi
     // The four-headed sizing arrow shows over the image (a shared system cursor: borrowed).
     CreateHandle({"TImage", false, LoadCursorA(nullptr, IDC_SIZEALL), nullptr}, WS_VISIBLE, 0, bounds);
     picture_.Icon().OnChange = [this] { InvalidateRect(Handle(), nullptr, TRUE); };
+    ScaleChanged();
+}
+
+void TImage::ScaleChanged()
+{
+    // The icon it is given next is the shell's large icon at this DPI; the one it holds stays as it is.
+    picture_.Icon().SetLargeIconSize(SystemMetricForDpi(SM_CXICON, Dpi()), SystemMetricForDpi(SM_CYICON, Dpi()));
 }
 
 POINT TImage::IconPlace()

@@ -26,6 +26,7 @@ public:
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint(HDC dc) override;
+    void ScaleChanged() override;
 
 private:
     TPicture picture_;

@@ -80,7 +80,7 @@ std::vector<std::string> TLabel::Lines(const std::string& text)
     if (!wordWrap_)
         return {text};
     ScopedSelectObject font(measureDc_.get(), Font().Handle());
-    return WrapLines(measureDc_.get(), text, wrapWidth_, overhang_);
+    return WrapLines(measureDc_.get(), text, Scaled(wrapWidth_), overhang_);
 }
 
 void TLabel::AdjustBounds()
@@ -94,19 +94,21 @@ void TLabel::AdjustBounds()
     overhang_ = metrics.tmOverhang;
 
     const std::string& text = text_;
-    int width = wordWrap_ ? wrapWidth_ : (text.empty() ? 0 : TextWidth(measureDc_.get(), text, overhang_));
+    int width = wordWrap_ ? Scaled(wrapWidth_) : (text.empty() ? 0 : TextWidth(measureDc_.get(), text, overhang_));
     int height = lineHeight_ * static_cast<int>(Lines(text).size());
+    const int left = Scaled(left_);
+    const int top = Scaled(top_);
     RECT old = BoundsRect();
     if (old.right - old.left != width || old.bottom - old.top != height) {
         // Resized without redrawing on the spot, then repainted once. A move is the dearest part of
         // showing a file's facts, under Wine above all.
         constexpr UINT kQuietMove = SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS |
                                     SWP_NOSENDCHANGING | SWP_DEFERERASE;
-        SetWindowPos(Handle(), nullptr, left_, top_, width, height, kQuietMove);
+        SetWindowPos(Handle(), nullptr, left, top, width, height, kQuietMove);
         // The place the label leaves is repainted by the parent and whatever the label covered there;
         // a label that only grows leaves none. Repainting the parent and its children over both places
         // every time cost more than the move itself under Wine.
-        RECT now{left_, top_, left_ + width, top_ + height};
+        RECT now{left, top, left + width, top + height};
         RECT covered{};
         UnionRect(&covered, &old, &now);
         if (!EqualRect(&covered, &now))

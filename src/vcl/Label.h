@@ -31,7 +31,7 @@ private:
 
     std::string text_;  // the window's text, kept here too: it is read for every measure and paint
     bool wordWrap_;
-    int left_;
+    int left_;  // the place and wrapping width of the 96-dpi design
     int top_;
     int wrapWidth_;
     int lineHeight_ = 0;

@@ -1,11 +1,22 @@
 #include "vcl/OwnerDrawnList.h"
 
+#include <algorithm>
+
 #include "platform/AnsiText.h"
 #include "platform/Handles.h"
 
 TOwnerDrawnList::TOwnerDrawnList(TComponent* owner, TWinControl* parent, const ItemMessages& messages, WORD action)
     : TWinControl(owner, parent), messages_(messages), action_(action)
 {
+}
+
+int TOwnerDrawnList::RowHeight(int designHeight) const
+{
+    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    ScopedSelectObject font(dc.get(), Font().Handle());
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc.get(), &metrics);
+    return std::max(Scaled(designHeight), static_cast<int>(metrics.tmHeight));
 }
 
 int TOwnerDrawnList::Count() const

@@ -45,6 +45,10 @@ protected:
     // The control's answer to its notification.
     virtual void Act() = 0;
 
+    // The height of a row designed `designHeight` pixels tall at 96 dpi: scaled, and never less than
+    // a line of the list's font.
+    int RowHeight(int designHeight) const;
+
     // Turns the list's drawing off for one scope, for a refill, and has it drawn whole afterwards.
     class RedrawOff {
     public:

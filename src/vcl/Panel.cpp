@@ -32,7 +32,7 @@ RECT TPanel::InnerRect() const
 {
     RECT rect{};
     GetClientRect(Handle(), &rect);
-    InflateRect(&rect, -2 * kBevelWidth, -2 * kBevelWidth);
+    InflateRect(&rect, -Scaled(2 * kBevelWidth), -Scaled(2 * kBevelWidth));
     return rect;
 }
 
@@ -41,8 +41,10 @@ void TPanel::Paint(HDC dc)
     RECT rect{};
     GetClientRect(Handle(), &rect);
     FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
-    DrawLoweredBevel(dc, rect, kBevelWidth);  // outer
-    DrawLoweredBevel(dc, rect, kBevelWidth);  // inner
+    // Scaled as one, so that the inner bevel ends where the image starts at every DPI.
+    const int outer = Scaled(kBevelWidth);
+    DrawLoweredBevel(dc, rect, outer);
+    DrawLoweredBevel(dc, rect, Scaled(2 * kBevelWidth) - outer);  // inner
 }
 
 LRESULT TPanel::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
