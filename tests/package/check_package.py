@@ -3,7 +3,7 @@
 exe is a release build of the expected target: small, for the expected machine, stripped (no symbol table,
 no debug sections), importing nothing but Windows' own DLLs (no runtime DLL of the compiler beside it) and
 carrying its application manifest (run as the user who starts it, with no file virtualisation; made for
-the Windows versions from 7 to 11).
+the Windows versions from 7 to 11, drawn at the DPI of its monitor).
 
     check_package.py ZIP MACHINE MAX_BYTES OBJDUMP
 
@@ -40,8 +40,13 @@ SUPPORTED_OS = {
     "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
 }
 # What a manifest of this program never declares: the common controls 6 (the program draws its own
-# controls in the classic look) and a DPI awareness (none is declared).
-FORBIDDEN_MANIFEST_PARTS = ("Microsoft.Windows.Common-Controls", "dpiAware", "dpiAwareness")
+# controls in the classic look).
+FORBIDDEN_MANIFEST_PARTS = ("Microsoft.Windows.Common-Controls",)
+# Its DPI awareness, by the namespace of each setting: per monitor where Windows can (v2 first), and at
+# the system's DPI where Windows reads only "true".
+SETTINGS_2005 = "http://schemas.microsoft.com/SMI/2005/WindowsSettings"
+SETTINGS_2016 = "http://schemas.microsoft.com/SMI/2016/WindowsSettings"
+DPI_SETTINGS = {(SETTINGS_2005, "dpiAware"): "true/pm", (SETTINGS_2016, "dpiAwareness"): "PerMonitorV2, PerMonitor"}
 
 
 def coff_header(exe):
@@ -113,6 +118,11 @@ def manifest_problems(exe_path):
                              f"{{{COMPATIBILITY}}}supportedOS")]
     if sorted(declared) != sorted(SUPPORTED_OS):
         found.append(f"the manifest declares the Windows versions {sorted(declared)}, expected {sorted(SUPPORTED_OS)}")
+    for (namespace, name), expected in DPI_SETTINGS.items():
+        settings = root.findall(f"{{{ASM_V3}}}application/{{{ASM_V3}}}windowsSettings/{{{namespace}}}{name}")
+        values = [(setting.text or "").strip() for setting in settings]
+        if values != [expected]:
+            found.append(f"the manifest's {name} is {values}, expected [{expected!r}]")
     text = data.decode("utf-8", errors="replace")
     for part in FORBIDDEN_MANIFEST_PARTS:
         if part in text:
