@@ -19,7 +19,6 @@ public:
     COLORREF TransparentColor() const { return transparent_; }
 
     void Draw(HDC dc, int x, int y, int index = 0) const;
-    void ScaleTo(int) {}
 
 private:
     UniqueBitmap bitmap_;
