@@ -3,12 +3,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Dpi.h"
 #include "platform/Errors.h"
 #include "vcl/PictureScaling.h"
 
 namespace {
-
-constexpr int kDesignDpi = 96;
 
 BITMAPINFO TopDown32BitFormat(int width, int height)
 {
@@ -73,8 +72,8 @@ void TGlyph::ScaleTo(int dpi)
         dpi_ = dpi;
         return;
     }
-    const int width = MulDiv(pictureWidth_, dpi, kDesignDpi);
-    const int height = MulDiv(pictureHeight_, dpi, kDesignDpi);
+    const int width = ScaledLength(pictureWidth_, dpi);
+    const int height = ScaledLength(pictureHeight_, dpi);
     scaled_ = PremultipliedBitmap(ScaleStrip(ReadPicture(bitmap_.get(), transparent_), count_, width, height));
     width_ = width;
     height_ = height;

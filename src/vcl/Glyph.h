@@ -35,6 +35,6 @@ private:
     int pictureHeight_ = 0;
     int width_ = 0;  // one picture as drawn
     int height_ = 0;
-    int dpi_ = 96;
+    int dpi_ = 96;  // the design's
     COLORREF transparent_ = 0;
 };
