@@ -11,6 +11,7 @@
 #include "platform/Dpi.h"
 #include "platform/ShellFileInfo.h"
 #include "vcl/BitBtn.h"
+#include "vcl/HintWindow.h"
 #include "vcl/Image.h"
 
 using namespace testing_support;
@@ -186,4 +187,26 @@ TEST_F(DpiChange, TheCapturedIconIsKeptAndTheNextIsTheShellsIconAtTheNewDpi)
     MoveToMonitorOfDpi(Form(), 96);
     EXPECT_EQ(Captured().Handle(), capturedAt144);
     EXPECT_EQ(form_->Image1->IconPlace().x, (78 - 48) / 2);
+}
+
+TEST_F(DpiChange, TheHintIsEighteenPointsAtTheWindowsDpi)
+{
+    THintWindow* hintWindow = nullptr;
+    for (int i = 0; i < application_->ComponentCount() && !hintWindow; ++i)
+        hintWindow = dynamic_cast<THintWindow*>(application_->Components(i));
+    ASSERT_NE(hintWindow, nullptr);
+    // 18 points are 24 pixels at 96 dpi, 30 at 120, 36 at 144, 48 at 192.
+    for (int dpi : {144, 120, 192, 96}) {
+        SCOPED_TRACE("at " + std::to_string(dpi) + " dpi");
+        MoveToMonitorOfDpi(Form(), dpi);
+        std::string text = "Per salvare l'icona";
+        bool canShow = true;
+        THintInfo info;
+        form_->ApplicationShowHint(text, canShow, info);
+        const FontDescription& font = hintWindow->CanvasFont().Description();
+        EXPECT_EQ(font.name, "Arial");
+        EXPECT_EQ(font.height, -dpi / 4);
+        EXPECT_TRUE(font.bold);
+        EXPECT_EQ(info.HintColor, RGB(0, 255, 255));
+    }
 }
