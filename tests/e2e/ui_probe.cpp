@@ -22,8 +22,8 @@
 //   ui_probe hint-hidden             no visible hint window
 //   ui_probe layout CAPTION [TEXT...] the probe's dpi, the window's client size, the tmHeight of the
 //                                    labels' font and the lists' font, the face the labels' font was
-//                                    given, the lists' item heights, then
-//                                    every window inside it, a tab-separated line each: "window",
+//                                    given, the lists' item heights, then every window inside it, a
+//                                    tab-separated line each: "window",
 //                                    the parent's class, the class, the rectangle in the parent's
 //                                    client area, the width of its text in the labels' font, its text;
 //                                    then "measured", the width and each TEXT, in the same font
@@ -197,21 +197,22 @@ HWND TaskbarButton()
     return buttons.size() == 1 ? buttons[0] : nullptr;
 }
 
-// The fonts the program asks for, made at the display's dpi as a program aware of it makes them.
-struct LabelFonts {
+// The program's two fonts, the labels' bold one and the lists' regular one, made at the display's dpi
+// as a program aware of it makes them.
+struct ScaledFonts {
     static constexpr int kDesignHeight = -11;  // 8 points at 96 dpi
 
-    explicit LabelFonts(int dpi)
+    explicit ScaledFonts(int dpi)
         : bold(Make(dpi, FW_BOLD, DEFAULT_CHARSET)), regular(Make(dpi, FW_NORMAL, ANSI_CHARSET))
     {
     }
-    ~LabelFonts()
+    ~ScaledFonts()
     {
         DeleteObject(bold);
         DeleteObject(regular);
     }
-    LabelFonts(const LabelFonts&) = delete;
-    LabelFonts& operator=(const LabelFonts&) = delete;
+    ScaledFonts(const ScaledFonts&) = delete;
+    ScaledFonts& operator=(const ScaledFonts&) = delete;
 
     static HFONT Make(int dpi, int weight, BYTE charset)
     {
@@ -317,7 +318,7 @@ void PrintLayout(HWND window, int argc, char** argv)
 {
     ScreenDc screen;
     int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
-    LabelFonts fonts(dpi);
+    ScaledFonts fonts(dpi);
     RECT client{};
     GetClientRect(window, &client);
     std::printf("dpi %d\nclient %ld %ld\n", dpi, client.right, client.bottom);
