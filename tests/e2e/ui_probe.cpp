@@ -20,9 +20,21 @@
 //   ui_probe hint                    the screen rectangle of the visible hint window
 //   ui_probe hint-shown TEXT         a visible hint window showing TEXT (else prints what it shows)
 //   ui_probe hint-hidden             no visible hint window
+//   ui_probe layout CAPTION [TEXT...] the probe's dpi, the window's client size, the tmHeight of the
+//                                    labels' font and the lists' font, the face the labels' font was
+//                                    given, the lists' item heights, then every window inside it, a
+//                                    tab-separated line each: "window",
+//                                    the parent's class, the class, the rectangle in the parent's
+//                                    client area, the width of its text in the labels' font, its text;
+//                                    then "measured", the width and each TEXT, in the same font
+//   ui_probe pixels CAPTION          the image's client area as seen on the screen: its size, the
+//                                    button face colour, then a line of RRGGBB colours per row
 // With ZEFIROLO_DESKTOP set, the probe looks at the windows of that desktop instead of its own.
+// The probe is aware of the display's dpi: what it prints is in the screen's real pixels, not in the
+// 96-dpi ones Wine would map other windows' coordinates into for a program that is not.
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -185,6 +197,210 @@ HWND TaskbarButton()
     return buttons.size() == 1 ? buttons[0] : nullptr;
 }
 
+// The program's two fonts, the labels' bold one and the lists' regular one, made at the display's dpi
+// as a program aware of it makes them.
+struct ScaledFonts {
+    static constexpr int kDesignHeight = -11;  // 8 points at 96 dpi
+
+    explicit ScaledFonts(int dpi)
+        : bold(Make(dpi, FW_BOLD, DEFAULT_CHARSET)), regular(Make(dpi, FW_NORMAL, ANSI_CHARSET))
+    {
+    }
+    ~ScaledFonts()
+    {
+        DeleteObject(bold);
+        DeleteObject(regular);
+    }
+    ScaledFonts(const ScaledFonts&) = delete;
+    ScaledFonts& operator=(const ScaledFonts&) = delete;
+
+    static HFONT Make(int dpi, int weight, BYTE charset)
+    {
+        return CreateFontA(MulDiv(kDesignHeight, dpi, 96), 0, 0, 0, weight, FALSE, FALSE, FALSE, charset,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                           "MS Sans Serif");
+    }
+
+    HFONT bold;
+    HFONT regular;
+};
+
+// A DC of the whole screen, released with it.
+class ScreenDc {
+public:
+    ScreenDc() : dc_(GetDC(nullptr)) {}
+    ~ScreenDc() { ReleaseDC(nullptr, dc_); }
+    ScreenDc(const ScreenDc&) = delete;
+    ScreenDc& operator=(const ScreenDc&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HDC dc_;
+};
+
+// A memory DC with one object selected into it while it lives (a font, a bitmap).
+class MemoryDcWith {
+public:
+    MemoryDcWith(HDC like, HGDIOBJ object) : dc_(CreateCompatibleDC(like)), old_(SelectObject(dc_, object)) {}
+    ~MemoryDcWith()
+    {
+        SelectObject(dc_, old_);
+        DeleteDC(dc_);
+    }
+    MemoryDcWith(const MemoryDcWith&) = delete;
+    MemoryDcWith& operator=(const MemoryDcWith&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+int LineHeight(HDC like, HFONT font)
+{
+    MemoryDcWith dc(like, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc.get(), &metrics);
+    return metrics.tmHeight;
+}
+
+// The face the font was mapped to: the display's fonts may not hold the one asked for.
+std::string FaceName(HDC like, HFONT font)
+{
+    MemoryDcWith dc(like, font);
+    char face[LF_FACESIZE] = {};
+    GetTextFaceA(dc.get(), sizeof face, face);
+    return face;
+}
+
+int TextWidth(HDC like, HFONT font, const std::wstring& text)
+{
+    MemoryDcWith dc(like, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent.cx;
+}
+
+std::wstring WideText(HWND window)
+{
+    wchar_t text[1024] = {};
+    SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+std::wstring WideFromArgument(const char* argument)
+{
+    int length = MultiByteToWideChar(CP_ACP, 0, argument, -1, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, argument, -1, wide.data(), length);
+    wide.resize(wide.size() - 1);
+    return wide;
+}
+
+RECT RectInParent(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// Every window inside `parent`, depth first, each after its parent.
+void Descendants(HWND parent, std::vector<HWND>& found)
+{
+    for (HWND child : Children(parent)) {
+        found.push_back(child);
+        Descendants(child, found);
+    }
+}
+
+void PrintLayout(HWND window, int argc, char** argv)
+{
+    ScreenDc screen;
+    int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
+    ScaledFonts fonts(dpi);
+    RECT client{};
+    GetClientRect(window, &client);
+    std::printf("dpi %d\nclient %ld %ld\n", dpi, client.right, client.bottom);
+    std::printf("line-height bold %d regular %d\n", LineHeight(screen.get(), fonts.bold),
+                LineHeight(screen.get(), fonts.regular));
+    std::printf("font-face %s\n", FaceName(screen.get(), fonts.bold).c_str());
+
+    std::vector<HWND> all;
+    Descendants(window, all);
+    std::vector<int> listItems;  // the list boxes' item heights, top first: the folders, the files
+    int dropItems = -1;
+    for (HWND child : all) {
+        if (ClassOf(child) == "ListBox")
+            listItems.push_back(static_cast<int>(SendMessageW(child, LB_GETITEMHEIGHT, 0, 0)));
+        if (ClassOf(child) == "ComboBox")
+            dropItems = static_cast<int>(SendMessageW(child, CB_GETITEMHEIGHT, 0, 0));
+    }
+    listItems.resize(2, -1);
+    std::printf("item-height folders %d files %d drives %d\n", listItems[0], listItems[1], dropItems);
+
+    for (HWND child : all) {
+        RECT rect = RectInParent(child);
+        std::wstring text = WideText(child);
+        std::printf("window\t%s\t%s\t%ld %ld %ld %ld\t%d\t%s\n", ClassOf(GetParent(child)).c_str(),
+                    ClassOf(child).c_str(), rect.left, rect.top, rect.right, rect.bottom,
+                    TextWidth(screen.get(), fonts.bold, text), Narrow(text).c_str());
+    }
+    for (int i = 3; i < argc; ++i)
+        std::printf("measured\t%d\t%s\n", TextWidth(screen.get(), fonts.bold, WideFromArgument(argv[i])), argv[i]);
+}
+
+// The image's client area copied from the screen, as the user sees it.
+bool PrintPixels(HWND window)
+{
+    std::vector<HWND> all;
+    Descendants(window, all);
+    HWND image = nullptr;
+    for (HWND child : all)
+        if (ClassOf(child) == "TImage")
+            image = child;
+    if (!image)
+        return false;
+    RECT client{};
+    GetClientRect(image, &client);
+    POINT origin{0, 0};
+    ClientToScreen(image, &origin);
+    const int width = client.right, height = client.bottom;
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    ScreenDc screen;
+    HBITMAP copy = CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!copy)
+        return false;
+    {
+        MemoryDcWith dc(screen.get(), copy);
+        BitBlt(dc.get(), 0, 0, width, height, screen.get(), origin.x, origin.y, SRCCOPY);
+        GdiFlush();
+        COLORREF face = GetSysColor(COLOR_BTNFACE);
+        std::printf("size %d %d\nface %02X%02X%02X\n", width, height, GetRValue(face), GetGValue(face), GetBValue(face));
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);  // 0x00RRGGBB each
+        std::string row;
+        for (int y = 0; y < height; ++y) {
+            row.clear();
+            char colour[8];
+            for (int x = 0; x < width; ++x) {
+                std::snprintf(colour, sizeof colour, "%06X", pixels[y * width + x] & 0xFFFFFFu);
+                row += colour;
+            }
+            std::printf("%s\n", row.c_str());
+        }
+    }
+    DeleteObject(copy);
+    return true;
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: see the head of ui_probe.cpp\n");
@@ -195,6 +411,9 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    // Before any window is looked at: a program that is not aware of the dpi sees other windows
+    // through Wine's mapping to 96 dpi.
+    SetProcessDPIAware();
     if (const char* desktop = std::getenv("ZEFIROLO_DESKTOP")) {
         HDESK joined = nullptr;  // made by the program's start: it may not be there yet
         if (!WaitFor([&] { return (joined = OpenDesktopA(desktop, 0, FALSE, GENERIC_ALL)) != nullptr; }) ||
@@ -330,5 +549,13 @@ int main(int argc, char** argv)
         PrintPoint(Middle(button));
         return 0;
     }
+    if (command == "layout" && argc >= 3) {
+        if (!findWindow())
+            return 1;
+        PrintLayout(window, argc, argv);
+        return 0;
+    }
+    if (command == "pixels" && argc == 3)
+        return findWindow() && PrintPixels(window) ? 0 : 1;
     return Usage();
 }
