@@ -61,13 +61,11 @@ DWORD_PTR Query(const std::wstring& widePath, SHFILEINFOA& info, UINT flags)
     return QueryThroughItemList(PlainPath(widePath), info, flags);
 }
 
-// The icon at `size` pixels from where the shell reads the file's icon; none where it reads it from
-// no file (an icon handler's own drawing), or the file gives none.
-template <class Path>
-UniqueIcon IconFromLocation(const Path& path, int size)
+// The icon at `size` pixels from where the shell reads the file's icon, if the shell found that place;
+// none where it reads it from no file (an icon handler's own drawing), or the file gives none.
+UniqueIcon IconFromLocation(DWORD_PTR found, const SHFILEINFOA& location, int size)
 {
-    SHFILEINFOA location{};
-    if (!Query(path, location, SHGFI_ICONLOCATION) || location.szDisplayName[0] == '\0')
+    if (!found || location.szDisplayName[0] == '\0')
         return UniqueIcon();
     HICON icon = nullptr;
     const UINT sizes = MAKELONG(size, GetSystemMetrics(SM_CXSMICON));
@@ -90,12 +88,14 @@ DWORD_PTR QueryShellFileInfo(const std::wstring& widePath, SHFILEINFOA& info)
 
 UniqueIcon ShellIconOfSize(const std::string& path, int size)
 {
-    return IconFromLocation(path, size);
+    SHFILEINFOA location{};
+    return IconFromLocation(Query(path, location, SHGFI_ICONLOCATION), location, size);
 }
 
 UniqueIcon ShellIconOfSize(const std::wstring& widePath, int size)
 {
-    return IconFromLocation(widePath, size);
+    SHFILEINFOA location{};
+    return IconFromLocation(Query(widePath, location, SHGFI_ICONLOCATION), location, size);
 }
 
 int IconWidth(HICON icon)

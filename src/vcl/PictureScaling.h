@@ -26,12 +26,14 @@ constexpr std::uint32_t OpaquePixel(std::uint8_t red, std::uint8_t green, std::u
 }
 
 // A picture from `rgb` (0x00RRGGBB a pixel, top row first: what GetDIBits gives at 32 bits): the
-// pixels of colour `key` transparent, the others opaque. Throws EInvalidGraphic when the sizes do not fit.
+// pixels of colour `key` transparent, the others opaque. Throws EInvalidGraphic when the sizes do not fit
+// or a side is empty or over 1024 pixels.
 Picture KeyedPicture(int width, int height, std::span<const std::uint32_t> rgb, std::uint32_t key);
 
 // `source` scaled to `width` x `height`: each pixel samples the source at its own centre,
 // ((x + 0.5) * w / width - 0.5), between the four nearest pixels, the edges repeated outwards; rounded
-// to nearest. The same size gives the picture back unchanged. Throws EInvalidGraphic for an empty size.
+// to nearest. The same size gives the picture back unchanged. Throws EInvalidGraphic for an empty size
+// or a side over 1024 pixels.
 Picture ScalePicture(const Picture& source, int width, int height);
 
 // A strip of `count` equally wide pictures side by side, each scaled on its own to `width` x `height`

@@ -303,6 +303,9 @@ TEST(PictureScaling, SizesThatDoNotFitAreRefused)
         [&] { ScaleStrip(picture, 0, 2, 4); },
         [&] { KeyedPicture(2, 2, std::vector<std::uint32_t>(3), kMagenta); },
         [&] { KeyedPicture(0, 2, {}, kMagenta); },
+        // Past 1024 pixels a side the weighted sums would no longer fit in 32 bits.
+        [&] { ScalePicture(picture, 1025, 4); },
+        [&] { ScalePicture(Picture{1025, 1, std::vector<std::uint32_t>(1025)}, 6, 4); },
     };
     for (std::size_t i = 0; i < calls.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "call " << i);
