@@ -30,8 +30,8 @@
 //   ui_probe pixels CAPTION          the image's client area as seen on the screen: its size, the
 //                                    button face colour, then a line of RRGGBB colours per row
 // With ZEFIROLO_DESKTOP set, the probe looks at the windows of that desktop instead of its own.
-// The probe is aware of the display's dpi: what it prints is in the screen's real pixels, not in the
-// 96-dpi ones Wine would map other windows' coordinates into for a program that is not.
+// The probe is aware of the display's dpi: what it prints is in the screen's real pixels. Windows gives
+// a program that is not aware the windows of an aware one in 96-dpi units instead (this Wine does not).
 #include <windows.h>
 
 #include <cstdint>
@@ -411,8 +411,8 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    // Before any window is looked at: a program that is not aware of the dpi sees other windows
-    // through Wine's mapping to 96 dpi.
+    // Before any window is looked at: a program that is not aware of the dpi would see other windows
+    // in 96-dpi units on Windows.
     SetProcessDPIAware();
     if (const char* desktop = std::getenv("ZEFIROLO_DESKTOP")) {
         HDESK joined = nullptr;  // made by the program's start: it may not be there yet
