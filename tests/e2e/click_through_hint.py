@@ -18,32 +18,17 @@ import tempfile
 import time
 from dataclasses import dataclass
 
+from driving import CAPTION, WINE, Failure, run, xdotool
+
 EXE, PROBE = sys.argv[1:3]
-WINE = os.environ.get("ZEFIROLO_WINE", "/usr/lib/wine/wine64")
-CAPTION = "      Zefirolo e cattura icona"
 FILES = [f"voce{i}.txt" for i in range(9)]  # all fit in the list: no scrolling
 X_BUTTON = {"primary": "1", "secondary": "3"}  # the buttons as made, by xdotool's numbers
 # The items the pointer rests on, one a try; the hint then covers later ones.
 RESTS = [0, 1, 2, 3]
 
 
-class Failure(Exception):
-    pass
-
-
-def run(*command: str) -> list[str]:
-    done = subprocess.run(command, capture_output=True, text=True, errors="replace")
-    if done.returncode != 0:
-        raise Failure(f"{os.path.basename(command[1])} {' '.join(command[2:3])}: exit {done.returncode}")
-    return [line.rstrip("\r") for line in done.stdout.splitlines()]
-
-
 def probe(*args: str) -> list[str]:
     return run(WINE, PROBE, *args)
-
-
-def xdotool(*args: str) -> None:
-    subprocess.run(["xdotool", *args], check=True)
 
 
 def facts(index: int) -> list[str]:

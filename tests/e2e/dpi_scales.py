@@ -20,14 +20,14 @@ import os
 import shutil
 import signal
 import struct
-import subprocess
 import sys
 import tempfile
 import time
 
+import driving
+from driving import CAPTION, WINE, Failure, run, windows_path, xdotool
+
 EXE, PROBE, FIXTURE_EXE, FIXTURE_ICO = map(os.path.abspath, sys.argv[1:5])
-WINE = os.environ.get("ZEFIROLO_WINE", "/usr/lib/wine/wine64")
-CAPTION = "      Zefirolo e cattura icona"
 DPIS = (96, 120, 144, 192)
 SAVED_AT = 144
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
@@ -65,10 +65,6 @@ STANDARD = [
 ]
 
 
-class Failure(Exception):
-    pass
-
-
 def mul_div(value: int, numerator: int, denominator: int) -> int:
     """Windows' MulDiv: rounded to the nearest, halves away from zero."""
     product = value * numerator
@@ -80,23 +76,8 @@ def scaled(value: int, dpi: int) -> int:
     return mul_div(value, dpi, 96)
 
 
-def run(*command: str, check: bool = True) -> list[str]:
-    done = subprocess.run(command, capture_output=True, text=True, errors="replace")
-    if check and done.returncode != 0:
-        raise Failure(f"{' '.join(command[1:3])}: exit {done.returncode} {done.stdout.strip()}")
-    return [line.rstrip("\r") for line in done.stdout.splitlines()]
-
-
 def probe(*args: str) -> list[str]:
     return run(WINE, PROBE, *args)
-
-
-def xdotool(*args: str) -> None:
-    subprocess.run(["xdotool", *args], check=True)
-
-
-def windows_path(path: str) -> str:
-    return "Z:" + path.replace("/", "\\")
 
 
 def set_dpi(dpi: int) -> None:
@@ -347,33 +328,15 @@ def part_of_icon_file(offset: int, size: int) -> str:
 
 # ---- a row ----
 
-class Program:
+class Program(driving.Program):
     """The program started in `folder`, its window up, the desktop holding the keyboard and the
     pointer resting inside the window's frame (the keys reach it only then), away from any hint."""
 
     def __init__(self, folder: str):
-        self.process = subprocess.Popen([WINE, EXE], cwd=folder, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        probe("wait", CAPTION)
-        desktop = run("xdotool", "search", "--name", "Wine desktop")[0]
+        super().__init__(EXE, PROBE, folder)
         left, _, _, bottom = map(int, probe("rect", CAPTION)[0].split()[:4])
-        xdotool("mousemove", "--window", desktop, str(left + 2), str(bottom - 2))
-        subprocess.run(["xdotool", "windowfocus", "--sync", desktop], stderr=subprocess.DEVNULL)
-        time.sleep(0.5)
-
-    def keys(self, *keys: str) -> None:
-        xdotool("key", "--clearmodifiers", "--delay", "150", *keys)
-        time.sleep(0.4)
-
-    def close(self) -> int:
-        if self.process.poll() is None:
-            self.keys("alt+F4")
-        try:
-            return self.process.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-            raise Failure("the program did not end after Alt+F4")
+        xdotool("mousemove", "--window", self.desktop, str(left + 2), str(bottom - 2))
+        time.sleep(0.2)
 
 
 def run_row(dpi: int, images: dict) -> tuple[list, list]:
@@ -407,7 +370,7 @@ def run_row(dpi: int, images: dict) -> tuple[list, list]:
                 probe("wait", "Save As")
                 time.sleep(0.5)
                 program.keys("ctrl+a")
-                xdotool("type", "--delay", "30", windows_path(target))
+                program.type(windows_path(target))
                 program.keys("Return")
                 found, shown = saved_faults(target, images[scaled(ICON, dpi)])
                 faults += found

@@ -18,24 +18,14 @@ import time
 from dataclasses import dataclass, field
 from typing import Callable, Optional
 
+import driving
+from driving import CAPTION, WINE, Failure, run, windows_path, xdotool
+
 EXE, PROBE, HOLDER = sys.argv[1:4]
-WINE = os.environ.get("ZEFIROLO_WINE", "/usr/lib/wine/wine64")
-CAPTION = "      Zefirolo e cattura icona"
 TITLE = "Zefirolo"
 # Where the keyboard focus is after n Tabs from the start (the folder list).
 TABS = {"folders": 0, "drives": 1, "files": 2, "close": 3, "save": 4}
 BUTTON_TEXT = {"save": "&Salva Icona", "close": "&Chiudi"}
-
-
-class Failure(Exception):
-    pass
-
-
-def run(*command: str, check: bool = True) -> list[str]:
-    done = subprocess.run(command, capture_output=True, text=True, errors="replace")
-    if check and done.returncode != 0:
-        raise Failure(f"{' '.join(command[1:3])}: exit {done.returncode} {done.stdout.strip()}")
-    return [line.rstrip("\r") for line in done.stdout.splitlines()]
 
 
 def probe(*args: str, check: bool = True) -> list[str]:
@@ -46,33 +36,13 @@ def probe_ok(*args: str) -> bool:
     return subprocess.run([WINE, PROBE, *args], capture_output=True).returncode == 0
 
 
-def windows_path(path: str) -> str:
-    return "Z:" + path.replace("/", "\\")
-
-
-def xdotool(*args: str) -> None:
-    subprocess.run(["xdotool", *args], check=True)
-
-
-class Program:
+class Program(driving.Program):
     """The program started in `folder`, with its window up and the desktop holding the keyboard."""
 
     def __init__(self, folder: str):
         self.folder = folder
         self.holders: list[subprocess.Popen] = []  # other programs holding files open
-        self.process = subprocess.Popen([WINE, EXE], cwd=folder, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE, text=True, errors="replace")
-        probe("wait", CAPTION)
-        self.desktop = run("xdotool", "search", "--name", "Wine desktop")[0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", self.desktop], stderr=subprocess.DEVNULL)
-        time.sleep(0.5)
-
-    def keys(self, *keys: str) -> None:
-        xdotool("key", "--clearmodifiers", "--delay", "150", *keys)
-        time.sleep(0.4)
-
-    def type(self, text: str) -> None:
-        xdotool("type", "--delay", "30", text)
+        super().__init__(EXE, PROBE, folder, stderr=subprocess.PIPE)
 
     def click_at(self, point: list[str], double: bool = False) -> None:
         x, y = point[0].split()
@@ -97,19 +67,6 @@ class Program:
             holder.kill()
             holder.wait()
         self.holders.clear()
-
-    def alive(self) -> bool:
-        return self.process.poll() is None
-
-    def close(self) -> int:
-        if self.alive():
-            self.keys("alt+F4")
-        try:
-            return self.process.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-            raise Failure("the program did not end after Alt+F4")
 
 
 # ---- the actions, each by every way a user reaches it ----
