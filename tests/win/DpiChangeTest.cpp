@@ -8,7 +8,6 @@
 #include "FileSelection.h"
 #include "MainWindow.h"
 #include "icon/IcoFormat.h"
-#include "platform/Dpi.h"
 #include "platform/ShellFileInfo.h"
 #include "vcl/BitBtn.h"
 #include "vcl/HintWindow.h"
@@ -125,7 +124,8 @@ TEST_F(DpiChange, At144EveryLengthIsScaledAndBackAt96TheLayoutIsAsBefore)
             const WindowLayout& design = before.windows[i];
             const WindowLayout& now = scaled.windows[i];
             SCOPED_TRACE(::testing::PrintToString(design));
-            const RECT expected = ScaledRect(design.bounds, dpi);
+            const RECT expected{Scale(design.bounds.left, dpi), Scale(design.bounds.top, dpi),
+                                Scale(design.bounds.right, dpi), Scale(design.bounds.bottom, dpi)};
             // A label's size is its text's, in its scaled font; every other window is scaled edge by edge.
             EXPECT_EQ(now.bounds.left, expected.left);
             EXPECT_EQ(now.bounds.top, expected.top);
