@@ -19,6 +19,7 @@
 #include "icon/IconWriter.h"
 #include "lists/FileListBox.h"
 #include "main/Unit1.h"
+#include "platform/AnsiText.h"
 #include "platform/FileReplace.h"
 #include "platform/Handles.h"
 #include "vcl/Image.h"
@@ -234,7 +235,7 @@ void BenchInspection(BenchTable& table, TForm1& form)
     }
 
     // The soak: counts after the first 100 selections against counts after 10,000, and 1,000 saves.
-    std::string target = folder + "\\soak.ico";
+    const std::wstring target = WideFromAnsi(folder + "\\soak.ico");
     auto select1 = [&](int i) {
         list.SetItemIndex(i % count);
         form.FileListBox1Click(&list);

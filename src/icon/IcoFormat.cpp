@@ -60,14 +60,14 @@ std::vector<std::uint8_t> EncodeIcoFile(std::int64_t width, std::int64_t height,
                                         std::span<const std::uint8_t> maskBits)
 {
     if (!IsEncodableIconSize(width, height))
-        throw EInvalidGraphic("Bitmap image is not valid");
+        throw EInvalidGraphic(L"Bitmap image is not valid");
     const auto w = static_cast<std::uint32_t>(width);
     const auto h = static_cast<std::uint32_t>(height);
     // Both sizes fit 32 bits once the size is encodable.
     const auto colourSize = static_cast<std::uint32_t>(ColourBitsSize(w, h));
     const auto maskSize = static_cast<std::uint32_t>(MaskBitsSize(w, h));
     if (colourBits.size() != colourSize || maskBits.size() != maskSize)
-        throw EInvalidGraphic("Bitmap image is not valid");
+        throw EInvalidGraphic(L"Bitmap image is not valid");
 
     std::vector<std::uint8_t> file;
     file.reserve(kIcoBitsOffset + colourSize + maskSize);

@@ -60,7 +60,7 @@ const std::vector<std::uint8_t>& TIcon::SaveBytes()
 {
     if (bytes_.empty()) {
         if (!handle_)
-            throw EInvalidGraphic("Icon image is not valid");
+            throw EInvalidGraphic(L"Icon image is not valid");
         bytes_ = WriteIconFile(handle_.get());
     }
     return bytes_;

@@ -43,19 +43,19 @@ std::vector<std::uint8_t> WriteIconFile(HICON icon)
 {
     ICONINFO iconInfo{};
     if (!::GetIconInfo(icon, &iconInfo))
-        throw EInvalidGraphic("Bitmap image is not valid");
+        throw EInvalidGraphic(L"Bitmap image is not valid");
     // Both bitmaps are copies made for us.
     const UniqueBitmap colour(iconInfo.hbmColor);
     const UniqueBitmap mask(iconInfo.hbmMask);
     if (!colour)
-        throw EInvalidGraphic("Bitmap image is not valid");
+        throw EInvalidGraphic(L"Bitmap image is not valid");
 
     BITMAP size{};
     ::GetObjectA(colour.get(), sizeof(size), &size);
     const LONG width = size.bmWidth;
     const LONG height = size.bmHeight;
     if (!IsEncodableIconSize(width, height))
-        throw EInvalidGraphic("Bitmap image is not valid");
+        throw EInvalidGraphic(L"Bitmap image is not valid");
 
     std::vector<std::uint8_t> colourBits(static_cast<std::size_t>(ColourBitsSize(width, height)));
     std::vector<std::uint8_t> maskBits(static_cast<std::size_t>(MaskBitsSize(width, height)));

@@ -116,7 +116,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, kLayout)
     Label1 = Create<TLabel>(this, TLabel::Layout{168, 168, 82, "<--Selezionare     un file", true}, kLabelFont);
 
     SaveDialog1 = Create<TSaveDialog>();
-    SaveDialog1->FileName = "Icon";
+    SaveDialog1->FileName = L"Icon";
     SaveDialog1->Filter = "Icons[*.ico]|*.ico";
     SaveDialog1->FilterIndex = 1;
     SaveDialog1->DefaultExt = "ico";
@@ -172,7 +172,8 @@ void TForm1::BitBtn1Click(TComponent*)
 {
     if (!SaveDialog1->Execute())
         return;
-    std::string path = SaveDialog1->FileName;
+    // The path in its wide form, as the dialog gave it: in any script, of any length.
+    const std::wstring path = SaveDialog1->FileName;
     // The bytes are complete before any file is touched; they stay with the capture for the next save.
     const std::vector<std::uint8_t>& bytes = Image1->Picture().Icon().SaveBytes();
     ReplaceFileContents(path, bytes);

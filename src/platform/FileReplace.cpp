@@ -22,17 +22,19 @@ std::wstring FolderOf(const std::wstring& path)
     return path.substr(0, path.find_last_of(L'\\') + 1);
 }
 
-// The wide form of a path with the long-path prefix: the temporary's name may make a path that the
-// ANSI forms cannot reach (beside a target of 259 characters with a short name). The conversion is
-// the one the ANSI forms make themselves, through the ANSI code page.
-std::wstring LongPath(const std::string& path)
+// The path with the long-path prefix: the temporary's name may make a path longer than the plain
+// forms reach (beside a target of 259 characters with a short name), and the user may choose one. The
+// plain forms' rules (a relative path, "." and "..", "/") are applied as the platform applies them, up
+// to the length it documents for them; a longer path, which the dialog hands back whole, is taken as it
+// is written.
+std::wstring LongPath(const std::wstring& path)
 {
-    int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), length);
-    DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    std::wstring full(size, L'\0');
-    full.resize(GetFullPathNameW(wide.c_str(), size, full.data(), nullptr));
+    std::wstring full = path;
+    if (path.size() < MAX_PATH) {
+        DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+        full.assign(size, L'\0');
+        full.resize(GetFullPathNameW(path.c_str(), size, full.data(), nullptr));
+    }
     if (full.rfind(L"\\\\", 0) == 0)
         return L"\\\\?\\UNC\\" + full.substr(2);  // \\server\share
     return L"\\\\?\\" + full;
@@ -153,7 +155,7 @@ ReplaceStep UseReplaceStep(ReplaceStep step)
     return std::exchange(replaceStep, step ? step : PlatformReplaceStep);
 }
 
-void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes)
+void ReplaceFileContents(const std::wstring& path, std::span<const std::uint8_t> bytes)
 {
     std::wstring target = LongPath(path);
     // A read-only file or a folder of that name is not replaced, as creating the file over it would fail.

@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
-// Throws EFCreateError(path) when the file cannot be created or replaced, EWriteError when fewer bytes
-// reached the disk than were written.
-void ReplaceFileContents(const std::string& path, std::span<const std::uint8_t> bytes);
+// `path` in the wide form, in any script and of any length. Throws EFCreateError(path) when the file
+// cannot be created or replaced, EWriteError when fewer bytes reached the disk than were written.
+void ReplaceFileContents(const std::wstring& path, std::span<const std::uint8_t> bytes);
 
 // The one step that puts the written file in the target's place: the platform's ReplaceFileW with the
 // writer's flags, the replaced file kept under `backup` (or under no name when it is null). False with

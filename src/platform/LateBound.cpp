@@ -1,5 +1,6 @@
 #include "platform/LateBound.h"
 
+#include <cderr.h>
 #include <winnetwk.h>
 
 #include <string>
@@ -44,10 +45,16 @@ void ILFree(PIDLIST_RELATIVE list)
         function(list);
 }
 
-BOOL GetSaveFileNameA(OPENFILENAMEA* dialog)
+BOOL GetSaveFileNameW(OPENFILENAMEW* dialog)
 {
-    static auto* const function = Find<decltype(::GetSaveFileNameA)>("comdlg32.dll", "GetSaveFileNameA");
+    static auto* const function = Find<decltype(::GetSaveFileNameW)>("comdlg32.dll", "GetSaveFileNameW");
     return function ? function(dialog) : FALSE;
+}
+
+DWORD CommDlgExtendedError()
+{
+    static auto* const function = Find<decltype(::CommDlgExtendedError)>("comdlg32.dll", "CommDlgExtendedError");
+    return function ? function() : CDERR_DIALOGFAILURE;
 }
 
 DWORD WNetGetConnectionA(LPCSTR localName, LPSTR remoteName, LPDWORD length)

@@ -18,7 +18,9 @@ namespace late {
 DWORD_PTR SHGetFileInfoA(LPCSTR path, DWORD attributes, SHFILEINFOA* info, UINT infoSize, UINT flags);
 PIDLIST_ABSOLUTE SHSimpleIDListFromPath(PCWSTR path);
 void ILFree(PIDLIST_RELATIVE list);
-BOOL GetSaveFileNameA(OPENFILENAMEA* dialog);
+BOOL GetSaveFileNameW(OPENFILENAMEW* dialog);
+// Without comdlg32 there was no dialog to cancel: CDERR_DIALOGFAILURE.
+DWORD CommDlgExtendedError();
 DWORD WNetGetConnectionA(LPCSTR localName, LPSTR remoteName, LPDWORD length);
 HRESULT CoInitializeEx(LPVOID reserved, DWORD model);
 void CoUninitialize();

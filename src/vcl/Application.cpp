@@ -1,5 +1,6 @@
 #include "vcl/Application.h"
 
+#include "platform/AnsiText.h"
 #include "platform/Errors.h"
 #include "resources/resource.h"
 #include "vcl/Control.h"
@@ -211,7 +212,10 @@ void TApplication::HandleException(const std::exception& error)
 
 void TApplication::ShowException(const std::exception& error)
 {
-    std::string text = DisplayText(error.what());
+    // Through the wide form: a path in the message is shown in its own letters, whatever the code page.
+    // The standard library's own errors carry plain ASCII texts.
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    const std::wstring text = DisplayText(own ? own->Message() : WideFromAnsi(error.what()));
     ModalWindowScope modal(Handle());
-    MessageBoxA(Handle(), text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+    MessageBoxW(Handle(), text.c_str(), WideFromAnsi(title_).c_str(), MB_OK | MB_ICONSTOP);
 }

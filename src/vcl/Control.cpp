@@ -75,7 +75,7 @@ void TWinControl::CreateHandle(const WindowClass& windowClass, DWORD style, DWOR
                                   place.right - place.left, place.bottom - place.top, parentWindow, nullptr,
                                   GetModuleHandleA(nullptr), stock_ ? nullptr : this);
     if (!window)
-        throw Exception("Error creating window");
+        throw Exception(L"Error creating window");
     if (stock_)
         Attach(window);
 }

@@ -14,5 +14,5 @@ void ReportAtBoundary(const std::exception& error) noexcept
 
 void ReportUnknownAtBoundary() noexcept
 {
-    ReportAtBoundary(Exception("Unknown error"));
+    ReportAtBoundary(Exception(L"Unknown error"));
 }

@@ -26,7 +26,7 @@ Picture ReadPicture(HBITMAP bitmap, COLORREF transparent)
     const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
     if (!dc || GetDIBits(dc.get(), bitmap, 0, static_cast<UINT>(info.bmHeight), rgb.data(), &format, DIB_RGB_COLORS) !=
                    info.bmHeight)
-        throw EInvalidGraphic("Bitmap image is not valid");
+        throw EInvalidGraphic(L"Bitmap image is not valid");
     // A 32-bit DIB pixel is 0x00RRGGBB; a COLORREF is 0x00BBGGRR.
     const std::uint32_t key = GetRValue(transparent) << 16 | GetGValue(transparent) << 8 | GetBValue(transparent);
     return KeyedPicture(info.bmWidth, info.bmHeight, rgb, key);
@@ -38,7 +38,7 @@ UniqueBitmap PremultipliedBitmap(const Picture& picture)
     void* bits = nullptr;
     UniqueBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap)
-        throw Exception("Out of system resources");
+        throw Exception(L"Out of system resources");
     std::memcpy(bits, picture.pixels.data(), picture.pixels.size() * sizeof picture.pixels[0]);
     return bitmap;
 }

@@ -8,7 +8,7 @@ namespace {
 
 [[noreturn]] void Refuse()
 {
-    throw EInvalidGraphic("Bitmap image is not valid");
+    throw EInvalidGraphic(L"Bitmap image is not valid");
 }
 
 // The two source pixels that one target column (or row) reads, and the second's weight over twice

@@ -4,8 +4,10 @@
 
 #include <commdlg.h>
 
+#include "platform/AnsiText.h"
 #include "platform/LateBound.h"
 #include "vcl/Application.h"
+#include "vcl/DialogError.h"
 #include "vcl/ErrorBoundary.h"
 #include "vcl/Form.h"
 #include "vcl/ModalWindow.h"
@@ -37,7 +39,7 @@ void PlaceOnMonitor(HWND dialog)
 UINT_PTR CALLBACK DialogHook(HWND hookDialog, UINT message, WPARAM, LPARAM lParam) noexcept
 {
     return AtErrorBoundary(UINT_PTR{0}, [&] {
-        if (message == WM_NOTIFY && reinterpret_cast<OFNOTIFYA*>(lParam)->hdr.code == CDN_INITDONE)
+        if (message == WM_NOTIFY && reinterpret_cast<OFNOTIFYW*>(lParam)->hdr.code == CDN_INITDONE)
             PlaceOnMonitor(GetParent(hookDialog));  // the hook is a child of the Explorer-style dialog
         return UINT_PTR{0};
     });
@@ -47,35 +49,43 @@ UINT_PTR CALLBACK DialogHook(HWND hookDialog, UINT message, WPARAM, LPARAM lPara
 
 bool TSaveDialog::Execute()
 {
-    std::string filter = Filter;
-    for (char& c : filter)
-        if (c == '|')
-            c = '\0';
-    filter.append(2, '\0');
+    std::wstring filter = WideFromAnsi(Filter);
+    for (wchar_t& c : filter)
+        if (c == L'|')
+            c = L'\0';
+    filter.append(2, L'\0');
+    const std::wstring defaultExt = WideFromAnsi(DefaultExt);
 
-    char file[MAX_PATH] = {};
-    lstrcpynA(file, FileName.c_str(), MAX_PATH);
+    // The wide form, with room for the longest path the dialog may hand back and its NUL: the ANSI one
+    // hands back the path in the code page, losing the letters it lacks, and cut to fit its buffer.
+    std::wstring file(MaxPathLength + 1, L'\0');
+    FileName.copy(file.data(), MaxPathLength);
 
-    OPENFILENAMEA dialog{};
+    OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = Application ? Application->Handle() : nullptr;
     dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = static_cast<DWORD>(FilterIndex);
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.lpstrDefExt = DefaultExt.empty() ? nullptr : DefaultExt.c_str();
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
+    dialog.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_NOCHANGEDIR | (OverwritePrompt ? OFN_OVERWRITEPROMPT : 0) |
                    (HideReadOnly ? OFN_HIDEREADONLY : 0) | (EnableSizing ? OFN_ENABLESIZING : 0);
     dialog.lpfnHook = DialogHook;
 
     BOOL confirmed;
+    DWORD failure;
     {
         ModalWindowScope modal(dialog.hwndOwner);
-        confirmed = late::GetSaveFileNameA(&dialog);
+        confirmed = late::GetSaveFileNameW(&dialog);
+        // Asked at once: the code is the last common dialog call's. Zero is the user's cancel.
+        failure = confirmed ? 0 : late::CommDlgExtendedError();
     }
+    if (failure)
+        throw EDialogError(failure);
     if (!confirmed)
         return false;
-    FileName = file;
+    FileName = file.c_str();
     FilterIndex = static_cast<int>(dialog.nFilterIndex);
     return true;
 }

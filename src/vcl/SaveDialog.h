@@ -1,6 +1,7 @@
 // The platform's Save As dialog, with the settings the program gives it, placed on the active monitor.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "vcl/Component.h"
@@ -9,14 +10,21 @@ class TSaveDialog : public TComponent {
 public:
     explicit TSaveDialog(TComponent* owner) : TComponent(owner) {}
 
-    std::string FileName;    // proposed when the dialog opens; the chosen path after a confirmation
+    // The longest path Windows has, in characters: that of the long-path forms.
+    static constexpr std::size_t kLongestPath = 32767;
+
+    std::wstring FileName;   // proposed when the dialog opens; the chosen path after a confirmation
     std::string Filter;      // description and pattern pairs, separated by "|"
     int FilterIndex = 1;
     std::string DefaultExt;  // without the leading dot
     bool OverwritePrompt = false;
     bool HideReadOnly = false;
     bool EnableSizing = false;
+    // The longest path the dialog may hand back; a longer one chosen fails the dialog. A test shortens
+    // it to make that failure happen, which a name typed at the full length cannot reach.
+    std::size_t MaxPathLength = kLongestPath;
 
-    // Runs the dialog modally, owned by the application; true when the user confirmed a name.
+    // Runs the dialog modally, owned by the application; true when the user confirmed a name, false
+    // when the user cancelled. A dialog that failed raises EDialogError.
     bool Execute();
 };

@@ -1,4 +1,5 @@
-// The text the error display shows: a period is added after a last character that sorts after it.
+// The text the error display shows: a period is added after a last character that sorts after it; the
+// errors carry their messages in any script, and give them to the standard library's readers in UTF-8.
 #include <gtest/gtest.h>
 
 #include "platform/Errors.h"
@@ -7,27 +8,42 @@ namespace {
 
 TEST(ErrorText, PeriodAfterALastCharacterThatSortsAfterIt)
 {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Stream write error", "Stream write error."},
-        {"Cannot create file C:\\x\\nuovo.ico", "Cannot create file C:\\x\\nuovo.ico."},
-        {"Finito.", "Finito."},
-        {"Davvero?", "Davvero?."},   // '?' sorts after '.'
-        {"Attenzione!", "Attenzione!"},  // '!' sorts before '.'
-        {"(tra parentesi)", "(tra parentesi)"},
-        {"fine -", "fine -"},
-        {"percorso C:\\", "percorso C:\\."},
-        {"accentata \xE8", "accentata \xE8."},  // an 8-bit character sorts after it too
-        {"", ""},
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"Stream write error", L"Stream write error."},
+        {L"Cannot create file C:\\x\\nuovo.ico", L"Cannot create file C:\\x\\nuovo.ico."},
+        {L"Finito.", L"Finito."},
+        {L"Davvero?", L"Davvero?."},       // '?' sorts after '.'
+        {L"Attenzione!", L"Attenzione!"},  // '!' sorts before '.'
+        {L"(tra parentesi)", L"(tra parentesi)"},
+        {L"fine -", L"fine -"},
+        {L"percorso C:\\", L"percorso C:\\."},
+        {L"accentata \u00E8", L"accentata \u00E8."},  // a letter past ASCII sorts after it too
+        {L"C:\\\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B",
+         L"C:\\\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B."},
+        {L"", L""},
     };
     for (const auto& [message, shown] : cases)
-        EXPECT_EQ(DisplayText(message), shown) << message;
+        EXPECT_EQ(DisplayText(message), shown) << Utf8FromWide(message);
 }
 
-TEST(ErrorText, ErrorsCarryTheirMessages)
+TEST(ErrorText, ErrorsCarryTheirMessagesInTheirOwnLetters)
 {
-    EXPECT_EQ(EFCreateError("C:\\a.ico").Message(), "Cannot create file C:\\a.ico");
-    EXPECT_STREQ(EWriteError().what(), "Stream write error");
-    EXPECT_EQ(EInvalidGraphic("Icon image is not valid").Message(), "Icon image is not valid");
+    struct Case {
+        Exception error;
+        std::wstring message;
+        std::string utf8;  // what() gives
+    };
+    const Case cases[] = {
+        {EFCreateError(L"C:\\a.ico"), L"Cannot create file C:\\a.ico", "Cannot create file C:\\a.ico"},
+        {EFCreateError(L"Z:\\\u0414\u043E\u043A\\\u03B1.ico"), L"Cannot create file Z:\\\u0414\u043E\u043A\\\u03B1.ico",
+         "Cannot create file Z:\\\xD0\x94\xD0\xBE\xD0\xBA\\\xCE\xB1.ico"},
+        {EWriteError(), L"Stream write error", "Stream write error"},
+        {EInvalidGraphic(L"Icon image is not valid"), L"Icon image is not valid", "Icon image is not valid"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.error.Message(), c.message);
+        EXPECT_STREQ(c.error.what(), c.utf8.c_str());
+    }
 }
 
 }  // namespace

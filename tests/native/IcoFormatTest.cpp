@@ -53,7 +53,7 @@ void ExpectNotValid(std::int64_t width, std::int64_t height, std::size_t colourS
         ADD_FAILURE() << "no error for " << width << " x " << height << " with " << colourSize << " + " << maskSize
                       << " bytes of bits";
     } catch (const EInvalidGraphic& error) {
-        EXPECT_EQ(error.Message(), "Bitmap image is not valid");
+        EXPECT_EQ(error.Message(), L"Bitmap image is not valid");
     }
 }
 

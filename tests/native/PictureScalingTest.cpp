@@ -313,7 +313,7 @@ TEST(PictureScaling, SizesThatDoNotFitAreRefused)
             calls[i]();
             ADD_FAILURE() << "no error";
         } catch (const EInvalidGraphic& error) {
-            EXPECT_EQ(error.Message(), "Bitmap image is not valid");
+            EXPECT_EQ(error.Message(), L"Bitmap image is not valid");
         }
     }
 }

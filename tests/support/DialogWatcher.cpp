@@ -51,7 +51,7 @@ void DialogWatcher::Watch()
                 continue;
             SeenDialog seen;
             seen.caption = WindowText(found);
-            seen.text = WindowText(GetDlgItem(found, 0xFFFF));  // a message box's text
+            seen.text = WideWindowText(GetDlgItem(found, 0xFFFF));  // a message box's text
             seen.owner = GetWindow(found, GW_OWNER);
             seen.ownerEnabled = mainWindow_ && IsWindowEnabled(mainWindow_);
             EnumChildWindows(found, CountButtons, reinterpret_cast<LPARAM>(&seen.buttons));

@@ -13,7 +13,7 @@ namespace testing_support {
 
 struct SeenDialog {
     std::string caption;
-    std::string text;         // a message box's message
+    std::wstring text;        // a message box's message, in its own letters
     bool ownerEnabled = true;  // whether the main window could still be used while it was open
     HWND owner = nullptr;
     int buttons = 0;          // push buttons in the box

@@ -7,9 +7,14 @@
 namespace testing_support {
 namespace {
 
+std::wstring LongWidePath(const std::wstring& path)
+{
+    return path.rfind(L"\\\\?\\", 0) == 0 ? path : L"\\\\?\\" + path;
+}
+
 std::wstring LongWidePath(const std::string& path)
 {
-    return L"\\\\?\\" + Wide(path);
+    return LongWidePath(Wide(path));
 }
 
 // A new file at `path` (a wide path) holding `contents`; false when it cannot be made.
@@ -44,6 +49,20 @@ void RemoveTree(const std::wstring& folder)
         FindClose(find);
     }
     RemoveDirectoryW(folder.c_str());
+}
+
+// The whole of an open file, which it closes; empty for no file.
+std::vector<unsigned char> ReadWhole(HANDLE file)
+{
+    std::vector<unsigned char> bytes;
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    bytes.resize(GetFileSize(file, nullptr));
+    DWORD read = 0;
+    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    bytes.resize(read);
+    CloseHandle(file);
+    return bytes;
 }
 
 }  // namespace
@@ -117,31 +136,49 @@ std::string TempFolder::AddFolder(const std::string& name, DWORD attributes) con
     return path;
 }
 
-void TempFolder::AddWideFile(const std::wstring& name, const std::string& contents) const
+std::wstring TempFolder::AddWideFile(const std::wstring& name, const std::string& contents) const
 {
     if (!WriteNewFile(LongWidePath(path_) + L"\\" + name, contents))
         throw std::runtime_error("cannot create a file in " + path_);
+    return *this / name;
 }
 
-void TempFolder::AddWideFolder(const std::wstring& name) const
+std::wstring TempFolder::AddWideFolder(const std::wstring& name) const
 {
     if (!CreateDirectoryW((LongWidePath(path_) + L"\\" + name).c_str(), nullptr))
         throw std::runtime_error("cannot create a folder in " + path_);
+    return *this / name;
 }
 
 std::vector<unsigned char> ReadFileBytes(const std::string& path)
 {
-    std::vector<unsigned char> bytes;
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    bytes.resize(GetFileSize(file, nullptr));
-    DWORD read = 0;
-    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    bytes.resize(read);
-    CloseHandle(file);
-    return bytes;
+    return ReadWhole(file);
+}
+
+std::vector<unsigned char> ReadFileBytes(const std::wstring& path)
+{
+    HANDLE file = CreateFileW(LongWidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return ReadWhole(file);
+}
+
+std::vector<std::wstring> NamesIn(const std::wstring& folder)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW((LongWidePath(folder) + L"\\*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        std::wstring name = entry.cFileName;
+        if (name != L"." && name != L"..")
+            names.push_back(name);
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::optional<std::string> PathFromEnvironment(const char* name)

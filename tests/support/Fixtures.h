@@ -26,21 +26,28 @@ public:
 
     const std::string& Path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
+    // The full path of `name` in its wide form, for names in any script.
+    std::wstring operator/(const std::wstring& name) const { return Wide(path_) + L"\\" + name; }
     // Creates a file holding `contents`, with the given attributes; returns its full path.
     std::string AddFile(const std::string& name, const std::string& contents = {},
                         DWORD attributes = FILE_ATTRIBUTE_NORMAL) const;
     std::string AddFolder(const std::string& name, DWORD attributes = FILE_ATTRIBUTE_DIRECTORY) const;
     // The same for names in the wide form, made through the `\\?\` form: names the ANSI code page
     // cannot spell, and names the path rules would change (a trailing dot or space, a device name).
-    // `name` may hold a folder below this one ("cartella.\\dentro.txt").
-    void AddWideFile(const std::wstring& name, const std::string& contents = {}) const;
-    void AddWideFolder(const std::wstring& name) const;
+    // `name` may hold a folder below this one ("cartella.\\dentro.txt"). Each returns the full path
+    // in its plain wide form.
+    std::wstring AddWideFile(const std::wstring& name, const std::string& contents = {}) const;
+    std::wstring AddWideFolder(const std::wstring& name) const;
 
 private:
     std::string path_;
 };
 
+// A file's bytes; empty when it cannot be read. The wide form reaches a path of any length.
 std::vector<unsigned char> ReadFileBytes(const std::string& path);
+std::vector<unsigned char> ReadFileBytes(const std::wstring& path);
+// The names in a folder (a wide path of any length), without "." and "..", sorted.
+std::vector<std::wstring> NamesIn(const std::wstring& folder);
 
 // A path the test command passes in the environment variable `name`, in the form this process opens:
 // a host path given under Wine is reached on drive Z:, Wine's view of the host's root. Nullopt when

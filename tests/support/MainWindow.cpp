@@ -24,17 +24,17 @@ void MainWindowTest::TearDown()
     Form1 = nullptr;
 }
 
-std::string WindowText(HWND window)
+std::wstring WideWindowText(HWND window)
 {
     int length = GetWindowTextLengthW(window);
     std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
     wide.resize(static_cast<size_t>(GetWindowTextW(window, wide.data(), length + 1)));
-    int bytes = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                    nullptr);
-    std::string text(static_cast<size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), text.data(), bytes, nullptr,
-                        nullptr);
-    return text;
+    return wide;
+}
+
+std::string WindowText(HWND window)
+{
+    return Narrow(WideWindowText(window));
 }
 
 std::string ClassName(HWND window)

@@ -24,7 +24,9 @@ protected:
     TForm1* form_ = nullptr;  // owned by application_
 };
 
-// The control's window text, read as another process would (in its wide form).
+// The control's window text, read as another process would (in its wide form), and that narrowed to
+// the ANSI code page as the ANSI calls show it.
+std::wstring WideWindowText(HWND window);
 std::string WindowText(HWND window);
 std::string ClassName(HWND window);
 // The window's rectangle in its parent's client coordinates.

@@ -45,14 +45,14 @@ std::vector<SeenDialog> SaveAnswering(TForm1& form, std::deque<Answer> answers)
     PressSave(form, [&](HWND dialog, const SeenDialog& box) {
         SeenDialog record = box;
         if (HWND field = FileNameField(dialog))
-            record.text = WindowText(field);  // what the dialog proposes
+            record.text = WideWindowText(field);  // what the dialog proposes
         seen.push_back(record);
         const Answer answer = answers.empty() ? Answer{Answer::Cancel, {}} : answers.front();
         if (!answers.empty())
             answers.pop_front();
         switch (answer.kind) {
         case Answer::Name:
-            SetWindowTextA(FileNameField(dialog), answer.name.c_str());
+            SetWindowTextW(FileNameField(dialog), answer.name.c_str());
             Press(dialog, IDOK);
             break;
         case Answer::Cancel: Press(dialog, IDCANCEL); break;
@@ -64,21 +64,21 @@ std::vector<SeenDialog> SaveAnswering(TForm1& form, std::deque<Answer> answers)
     return seen;
 }
 
-std::vector<std::string> SaveRun::ProgramTexts() const
+std::vector<std::wstring> SaveRun::ProgramTexts() const
 {
-    std::vector<std::string> texts;
+    std::vector<std::wstring> texts;
     for (const SeenDialog& box : programBoxes)
         texts.push_back(box.text);
     return texts;
 }
 
-SaveRun SaveIconAs(TForm1& form, const std::string& target)
+SaveRun SaveIconAs(TForm1& form, const std::wstring& target)
 {
     SaveRun run;
     PressSave(form, [&](HWND dialog, const SeenDialog& box) {
         if (HWND field = FileNameField(dialog)) {
             if (run.dialogShown++ == 0) {
-                SetWindowTextA(field, target.c_str());
+                SetWindowTextW(field, target.c_str());
                 Press(dialog, IDOK);
             } else {
                 Press(dialog, IDCANCEL);

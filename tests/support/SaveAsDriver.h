@@ -14,7 +14,7 @@ namespace testing_support {
 // What the user does in one box.
 struct Answer {
     enum Kind { Name, Cancel, Yes, No, Ok } kind;
-    std::string name;  // for Name: typed into the Save As dialog's file name field
+    std::wstring name;  // for Name: typed into the Save As dialog's file name field, in any script
 };
 
 // The Save As dialog's file name field (the newer dialog's, else the older one's); null in any other box.
@@ -27,13 +27,13 @@ std::vector<SeenDialog> SaveAnswering(TForm1& form, std::deque<Answer> answers);
 // What came up while a user who wants the file saved saved it: the name typed once, every question
 // of the dialog answered Yes, every message box closed; a dialog that comes back is cancelled.
 struct SaveRun {
-    std::vector<SeenDialog> programBoxes;  // the program's own message boxes
-    std::vector<std::string> dialogBoxes;  // the Save As dialog's own questions and warnings
+    std::vector<SeenDialog> programBoxes;   // the program's own message boxes
+    std::vector<std::wstring> dialogBoxes;  // the Save As dialog's own questions and warnings
     int dialogShown = 0;
 
-    std::vector<std::string> ProgramTexts() const;
+    std::vector<std::wstring> ProgramTexts() const;
 };
 
-SaveRun SaveIconAs(TForm1& form, const std::string& target);
+SaveRun SaveIconAs(TForm1& form, const std::wstring& target);
 
 }  // namespace testing_support

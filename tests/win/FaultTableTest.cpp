@@ -247,7 +247,7 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    SaveRun Save(const std::string& target) { return SaveIconAs(*form_, target); }
+    SaveRun Save(const std::string& target) { return SaveIconAs(*form_, Wide(target)); }
 
     TIcon& Capture() { return form_->Image1->Picture().Icon(); }
     std::string SizeShown() { return WindowText(form_->lblSize->Handle()); }
@@ -334,6 +334,16 @@ const SaveCase kSaveCases[] = {
          return folder + "\\" + name;
      },
      SaveCase::Saved},
+    // The longest path Wine's dialog takes (past it, it ends the process), one more than the ANSI
+    // dialog's buffer of MAX_PATH held.
+    {"to a path of 260 characters",
+     [](SaveFaults& t) {
+         const std::string name = "lungo.ico";
+         std::string folder = FolderForPathOfLength(t.folder_.Path(), name, 260);
+         EXPECT_FALSE(folder.empty()) << "cannot make the long folder";
+         return folder + "\\" + name;
+     },
+     SaveCase::Saved},
 };
 
 std::string DescribeRun(const SaveRun& run, const std::string& target, bool targetExisted,
@@ -341,10 +351,10 @@ std::string DescribeRun(const SaveRun& run, const std::string& target, bool targ
                         const std::vector<Entry>& after)
 {
     std::string seen;
-    for (const std::string& text : run.dialogBoxes)
-        seen += "dialog asked " + Quoted(text) + "; ";
+    for (const std::wstring& text : run.dialogBoxes)
+        seen += "dialog asked " + Quoted(Narrow(text)) + "; ";
     for (const SeenDialog& box : run.programBoxes)
-        seen += "box " + Quoted(box.text) + "; ";
+        seen += "box " + Quoted(Narrow(box.text)) + "; ";
     if (run.programBoxes.empty() && run.dialogShown > 1)
         seen += "the dialog came back; ";
     if (run.programBoxes.empty() && Exists(target))
@@ -407,7 +417,7 @@ TEST_P(SaveFaults, TheRightMessageOrTheFileAndNothingLost)
     } else {
         ASSERT_EQ(run.programBoxes.size(), 1u);
         const SeenDialog& box = run.programBoxes[0];
-        EXPECT_EQ(box.text, expectedText);
+        EXPECT_EQ(box.text, Wide(expectedText));
         EXPECT_TRUE(box.stopIcon);
         EXPECT_EQ(box.buttons, 1);
         EXPECT_FALSE(box.ownerEnabled) << "the window could be used while the box was open";

@@ -1,10 +1,11 @@
-// Replacing an existing file with new bytes, in each situation the platform's replace documents: after
-// any of them the chosen name holds the old bytes or the new ones, no file is left under another name,
-// and the error is raised exactly where the new bytes did not arrive.
+// Replacing an existing file with new bytes, in each situation the platform's replace documents, at a
+// plain path, at one in another script and at one longer than MAX_PATH: after any of them the chosen
+// name holds the old bytes or the new ones, no file is left under another name, and the error, naming
+// the path in its own letters, is raised exactly where the new bytes did not arrive.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Fixtures.h"
@@ -49,6 +50,11 @@ struct ReplaceCase {
     bool saved;   // the new bytes end at the chosen name
 };
 
+void PrintTo(const ReplaceCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 const ReplaceCase kCases[] = {
     {"Success", PlatformReplaceStep, 0, true},
     {"UnableToRemoveReplaced", DocumentedFailure, ERROR_UNABLE_TO_REMOVE_REPLACED, false},
@@ -57,30 +63,36 @@ const ReplaceCase kCases[] = {
     {"AccessDenied", DocumentedFailure, ERROR_ACCESS_DENIED, false},
 };
 
-std::set<std::string> NamesIn(const std::string& folder)
+// Where the replaced file stands, below the test's folder.
+struct TargetCase {
+    const char* name;
+    std::wstring folder;  // made first; empty for the test's folder itself
+    std::wstring file;
+};
+
+void PrintTo(const TargetCase& row, std::ostream* out)
 {
-    std::set<std::string> names;
-    WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        std::string name = entry.cFileName;
-        if (name != "." && name != "..")
-            names.insert(name);
-    } while (FindNextFileA(find, &entry));
-    FindClose(find);
-    return names;
+    *out << row.name;
 }
 
-class FileReplacing : public ::testing::TestWithParam<ReplaceCase> {
+const TargetCase kTargets[] = {
+    {"Plain", L"", L"vecchia.ico"},
+    {"InAnotherScript", L"\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B",
+     L"\u0441\u0442\u0430\u0440\u0430\u044F.ico"},
+    {"LongerThanMaxPath", std::wstring(150, L'c'), std::wstring(150, L'v') + L".ico"},
+};
+
+class FileReplacing : public ::testing::TestWithParam<std::tuple<ReplaceCase, TargetCase>> {
 protected:
     void SetUp() override
     {
-        madeError = GetParam().error;
-        previous_ = UseReplaceStep(GetParam().step);
+        madeError = Situation().error;
+        previous_ = UseReplaceStep(Situation().step);
     }
     void TearDown() override { UseReplaceStep(previous_); }
+
+    const ReplaceCase& Situation() const { return std::get<0>(GetParam()); }
+    const TargetCase& Target() const { return std::get<1>(GetParam()); }
 
     TempFolder folder_;
     ReplaceStep previous_ = nullptr;
@@ -88,11 +100,14 @@ protected:
 
 TEST_P(FileReplacing, ChosenNameHoldsTheOldOrTheNewBytesAndNothingIsLeftBeside)
 {
-    const ReplaceCase& row = GetParam();
-    const std::string path = folder_.AddFile("vecchia.ico", "vecchio");
+    const ReplaceCase& row = Situation();
+    const TargetCase& where = Target();
+    const std::wstring folder = where.folder.empty() ? Wide(folder_.Path()) : folder_.AddWideFolder(where.folder);
+    const std::wstring path = where.folder.empty() ? folder_.AddWideFile(where.file, "vecchio")
+                                                   : folder_.AddWideFile(where.folder + L"\\" + where.file, "vecchio");
     const std::vector<std::uint8_t> fresh = {'n', 'u', 'o', 'v', 'o', '!'};
 
-    std::string raised;
+    std::wstring raised;
     try {
         ReplaceFileContents(path, fresh);
     } catch (const EFCreateError& error) {
@@ -102,11 +117,14 @@ TEST_P(FileReplacing, ChosenNameHoldsTheOldOrTheNewBytesAndNothingIsLeftBeside)
     std::vector<unsigned char> expected = row.saved ? std::vector<unsigned char>(fresh.begin(), fresh.end())
                                                     : std::vector<unsigned char>{'v', 'e', 'c', 'c', 'h', 'i', 'o'};
     EXPECT_EQ(ReadFileBytes(path), expected);
-    EXPECT_EQ(NamesIn(folder_.Path()), std::set<std::string>{"vecchia.ico"});
-    EXPECT_EQ(raised, row.saved ? "" : "Cannot create file " + path);
+    EXPECT_EQ(NamesIn(folder), std::vector<std::wstring>{where.file});
+    EXPECT_EQ(raised, row.saved ? std::wstring() : L"Cannot create file " + path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Situations, FileReplacing, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ReplaceCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Situations, FileReplacing,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::ValuesIn(kTargets)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
+                         });
 
 }  // namespace

@@ -49,9 +49,9 @@ protected:
 
 TEST_F(IconSaving, BeforeAnySelectionThePlaceholderBytesAreWrittenUnchanged)
 {
-    auto seen = Save({{Answer::Name, folder_ / "segnaposto.ico"}});
+    auto seen = Save({{Answer::Name, folder_ / L"segnaposto.ico"}});
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Icon");  // the first proposal
+    EXPECT_EQ(seen[0].text, L"Icon");  // the first proposal
     EXPECT_FALSE(seen[0].ownerEnabled);
     auto written = ReadFileBytes(folder_ / "segnaposto.ico");
     EXPECT_EQ(written.size(), 766u);
@@ -65,13 +65,13 @@ TEST_F(IconSaving, BeforeAnySelectionThePlaceholderBytesAreWrittenUnchanged)
 TEST_F(IconSaving, SameCaptureSavedTwiceGivesIdenticalFilesAndTheDialogProposesThePreviousPath)
 {
     SelectFile(*form_, "testo.txt");
-    auto first = Save({{Answer::Name, folder_ / "uno.ico"}});
+    auto first = Save({{Answer::Name, folder_ / L"uno.ico"}});
     EXPECT_TRUE(form_->Image1->Picture().Icon().HasBytes());  // made once, kept with the capture
-    auto second = Save({{Answer::Name, folder_ / "due.ico"}});
+    auto second = Save({{Answer::Name, folder_ / L"due.ico"}});
     ASSERT_EQ(second.size(), 1u);
     // The dialog opens in the previous file's folder, proposing its name.
-    EXPECT_EQ(second[0].text, "uno.ico");
-    EXPECT_EQ(form_->SaveDialog1->FileName, folder_ / "due.ico");
+    EXPECT_EQ(second[0].text, L"uno.ico");
+    EXPECT_EQ(form_->SaveDialog1->FileName, folder_ / L"due.ico");
 
     auto one = ReadFileBytes(folder_ / "uno.ico");
     auto two = ReadFileBytes(folder_ / "due.ico");
@@ -98,7 +98,7 @@ TEST_F(IconSaving, ColouredShellIconsAreSavedInTheirSixteenColours)
         SCOPED_TRACE(name);
         SelectFile(*form_, name);
         const std::string target = folder_ / (name + "-salvata.ico");
-        Save({{Answer::Name, target}});
+        Save({{Answer::Name, Wide(target)}});
         ASSERT_EQ(ReadFileBytes(target).size(), 766u);
         // Read back by Windows' own loader: the file's picture at 16 colours, pixel by pixel.
         const UniqueIcon loaded(static_cast<HICON>(LoadImageA(nullptr, target.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
@@ -109,7 +109,7 @@ TEST_F(IconSaving, ColouredShellIconsAreSavedInTheirSixteenColours)
 
 TEST_F(IconSaving, NameTypedWithoutExtensionGetsIco)
 {
-    Save({{Answer::Name, folder_ / "nuovo"}});
+    Save({{Answer::Name, folder_ / L"nuovo"}});
     EXPECT_EQ(ReadFileBytes(folder_ / "nuovo.ico").size(), 766u);
     EXPECT_TRUE(ReadFileBytes(folder_ / "nuovo").empty());
 }
@@ -123,21 +123,44 @@ TEST_F(IconSaving, CancelWritesNothing)
     EXPECT_EQ(find, INVALID_HANDLE_VALUE);
     if (find != INVALID_HANDLE_VALUE)
         FindClose(find);
-    EXPECT_EQ(form_->SaveDialog1->FileName, "Icon");
+    EXPECT_EQ(form_->SaveDialog1->FileName, L"Icon");
 }
 
 TEST_F(IconSaving, ExistingFileIsReplacedOnlyAfterConfirmation)
 {
     std::string target = folder_.AddFile("esiste.ico", "vecchio");
     // Declining the question returns to the dialog; then cancelling leaves the file as it was.
-    auto declined = Save({{Answer::Name, target}, {Answer::No, {}}, {Answer::Cancel, {}}});
+    auto declined = Save({{Answer::Name, Wide(target)}, {Answer::No, {}}, {Answer::Cancel, {}}});
     ASSERT_EQ(declined.size(), 3u);
     EXPECT_EQ(declined[2].caption, declined[0].caption);  // back in the Save As dialog
     EXPECT_EQ(ReadFileBytes(target), std::vector<unsigned char>({'v', 'e', 'c', 'c', 'h', 'i', 'o'}));
 
-    auto confirmed = Save({{Answer::Name, target}, {Answer::Yes, {}}});
+    auto confirmed = Save({{Answer::Name, Wide(target)}, {Answer::Yes, {}}});
     ASSERT_GE(confirmed.size(), 2u);
     EXPECT_EQ(confirmed[1].caption, declined[1].caption);  // the same question
+    EXPECT_EQ(ReadFileBytes(target).size(), 766u);
+}
+
+TEST_F(IconSaving, DialogThatFailsIsShownAsAnErrorAndNotTakenForACancel)
+{
+    // The platform's dialog fails when the chosen path does not fit the room it was given. At the full
+    // room no name typed into Wine's dialog gets there (past 260 characters it ends the process), so
+    // the room is made smaller than the path typed.
+    form_->SaveDialog1->MaxPathLength = 20;
+    const std::wstring target = folder_ / L"un-nome-troppo-lungo.ico";
+    auto seen = Save({{Answer::Name, target}, {Answer::Ok, {}}});
+    ASSERT_EQ(seen.size(), 2u) << "the failure was taken for a cancel";
+    EXPECT_EQ(seen[1].caption, "Zefirolo");
+    EXPECT_EQ(seen[1].text, L"File name is too long.");
+    EXPECT_TRUE(seen[1].stopIcon);
+    EXPECT_FALSE(seen[1].ownerEnabled);
+    EXPECT_EQ(NamesIn(Wide(folder_.Path())), std::vector<std::wstring>{L"testo.txt"});
+    EXPECT_EQ(form_->SaveDialog1->FileName, L"Icon");  // nothing was chosen
+
+    // The program goes on: with the room it has, the same name is saved.
+    form_->SaveDialog1->MaxPathLength = TSaveDialog::kLongestPath;
+    seen = Save({{Answer::Name, target}});
+    ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(ReadFileBytes(target).size(), 766u);
 }
 
@@ -145,12 +168,71 @@ TEST_F(IconSaving, CaptureWithNeitherHandleNorBytesCannotBeSaved)
 {
     form_->FileListBox1->SetDirectory(folder_.AddFolder("vuota"));
     SendMessageA(form_->FileListBox1->Handle(), WM_CHAR, '\b', 0);  // an empty list: no file, no icon
-    auto seen = Save({{Answer::Name, folder_ / "vuota.ico"}, {Answer::Ok, {}}});
+    auto seen = Save({{Answer::Name, folder_ / L"vuota.ico"}, {Answer::Ok, {}}});
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].caption, "Zefirolo");
-    EXPECT_EQ(seen[1].text, "Icon image is not valid.");
+    EXPECT_EQ(seen[1].text, L"Icon image is not valid.");
     EXPECT_TRUE(ReadFileBytes(folder_ / "vuota.ico").empty());
     EXPECT_FALSE(StrayFilesIn(folder_.Path()));
 }
+
+// Paths in other scripts, and longer than 260 bytes in UTF-8: the file lands at the path the user
+// chose, in its own letters, with nothing beside it; a failure there names that path whole.
+struct PathCase {
+    const char* name;
+    std::wstring folder;  // made in the test's folder
+    std::wstring typed;   // the name typed after the folder's path
+    std::wstring saved;   // the name the file gets
+    bool readOnlyThere;   // a read-only file of that name stands there: the save fails
+};
+
+void PrintTo(const PathCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const std::wstring kCyrillic = L"\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B";  // Документы
+const std::wstring kCyrillicName = L"\u0441\u043D\u0438\u043C\u043E\u043A";                // снимок
+// 100 Greek letters, and "abc" and 60 more: 346 bytes or more as a full path in UTF-8, under 260 characters.
+const std::wstring kGreek = std::wstring(50, L'\u03B1') + std::wstring(50, L'\u03A9');
+const std::wstring kGreekName = L"abc" + std::wstring(60, L'\u03C9');
+
+const PathCase kPaths[] = {
+    {"IntoACyrillicFolder", kCyrillic, kCyrillicName, kCyrillicName + L".ico", false},
+    {"ToAGreekPathOfMoreThan260Bytes", kGreek, kGreekName, kGreekName + L".ico", false},
+    {"UnderAJapaneseName", L"\u65E5\u672C\u8A9E", L"\u30A2\u30A4\u30B3\u30F3.ico", L"\u30A2\u30A4\u30B3\u30F3.ico",
+     false},
+    {"OntoAReadOnlyFileInACyrillicFolder", kCyrillic, kCyrillicName + L".ico", kCyrillicName + L".ico", true},
+    {"OntoAReadOnlyFileAtAGreekPathOfMoreThan260Bytes", kGreek, kGreekName, kGreekName + L".ico", true},
+};
+
+class PathsInAnyScript : public IconSaving, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(PathsInAnyScript, TheFileLandsAtTheChosenPathOrTheErrorNamesIt)
+{
+    const PathCase& row = GetParam();
+    const std::wstring folder = folder_.AddWideFolder(row.folder);
+    const std::wstring target = folder + L"\\" + row.saved;
+    if (row.readOnlyThere) {
+        folder_.AddWideFile(row.folder + L"\\" + row.saved, "vecchio");
+        ASSERT_TRUE(SetFileAttributesW((L"\\\\?\\" + target).c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+
+    const SaveRun run = SaveIconAs(*form_, folder + L"\\" + row.typed);
+
+    EXPECT_EQ(run.dialogShown, 1) << "the dialog came back instead of taking the name";
+    EXPECT_EQ(NamesIn(folder), std::vector<std::wstring>{row.saved}) << "nothing else beside it";
+    if (row.readOnlyThere) {
+        EXPECT_EQ(run.ProgramTexts(), std::vector<std::wstring>{L"Cannot create file " + target + L"."});
+        EXPECT_EQ(ReadFileBytes(target), std::vector<unsigned char>({'v', 'e', 'c', 'c', 'h', 'i', 'o'}));
+    } else {
+        EXPECT_EQ(run.ProgramTexts(), std::vector<std::wstring>()) << "an error box";
+        EXPECT_EQ(ReadFileBytes(target), PlaceholderResource());
+        EXPECT_EQ(form_->SaveDialog1->FileName, target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PathsInAnyScript, ::testing::ValuesIn(kPaths),
+                         [](const ::testing::TestParamInfo<PathCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -376,7 +376,7 @@ TEST_F(UnwritableHandles, FailWithTheBitmapError)
             const Bytes file = WriteIconFile(handle);
             ADD_FAILURE() << what << ": " << file.size() << " bytes written, no error";
         } catch (const EInvalidGraphic& error) {
-            EXPECT_EQ(error.Message(), "Bitmap image is not valid") << what;
+            EXPECT_EQ(error.Message(), L"Bitmap image is not valid") << what;
         }
     }
 }

@@ -150,7 +150,7 @@ protected:
             EXPECT_EQ(ReadIconPicture(Capture().Handle()), expected.icon) << "not the shell's icon of this file";
 
             std::string target = saved_ / ("icona" + std::to_string(file.size) + ".ico");
-            EXPECT_EQ(SaveIconAs(*form_, target).ProgramTexts(), std::vector<std::string>()) << "an error box";
+            EXPECT_EQ(SaveIconAs(*form_, Wide(target)).ProgramTexts(), std::vector<std::wstring>()) << "an error box";
             EXPECT_EQ(ReadFileBytes(target), std::vector<unsigned char>(expected.iconFile.begin(), expected.iconFile.end()));
         }
         for (const FileCase& file : files)

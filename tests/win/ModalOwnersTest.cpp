@@ -97,9 +97,9 @@ struct ModalCase {
 const ModalCase kCases[] = {
     {"ErrorBox", true, false, {{Answer::Ok, {}}}, 1},
     {"SaveAsCancelled", false, false, {{Answer::Cancel, {}}}, 1},
-    {"SaveAsConfirmed", false, false, {{Answer::Name, "nuovo.ico"}}, 1},
+    {"SaveAsConfirmed", false, false, {{Answer::Name, L"nuovo.ico"}}, 1},
     // The dialog, its own question about replacing (owned by the dialog), then the error box.
-    {"SaveAsThenTheSaveFails", false, true, {{Answer::Name, "protetto.ico"}, {Answer::Yes, {}}, {Answer::Ok, {}}}, 2},
+    {"SaveAsThenTheSaveFails", false, true, {{Answer::Name, L"protetto.ico"}, {Answer::Yes, {}}, {Answer::Ok, {}}}, 2},
 };
 
 class ModalOwners : public MainWindowTest, public ::testing::WithParamInterface<ModalCase> {
@@ -120,9 +120,9 @@ TEST_P(ModalOwners, OwnerAndMainWindowAreEnabledBeforeTheModalWindowIsDestroyed)
 {
     const ModalCase& row = GetParam();
     if (row.saveThrows)
-        form_->BitBtn1->OnClick = [](TComponent*) { throw EFCreateError("C:\\manca\\nuovo.ico"); };
+        form_->BitBtn1->OnClick = [](TComponent*) { throw EFCreateError(L"C:\\manca\\nuovo.ico"); };
     if (row.readOnlyTarget)
-        folder_.AddFile(row.answers.front().name, "vecchio", FILE_ATTRIBUTE_READONLY);
+        folder_.AddFile(Narrow(row.answers.front().name), "vecchio", FILE_ATTRIBUTE_READONLY);
     SetFocus(form_->FileListBox1->Handle());
 
     DialogEndRecorder recorder(form_->Handle());
