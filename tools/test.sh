@@ -36,8 +36,9 @@ timed "32-bit runtime" prepare_32_bit_runtime
 # For each build: the fault table first, with its output shown: it prints its rows (case, expected,
 # seen) as it runs. Then everything else, one test at a time: several tests use the one desktop, its
 # focus and real input.
-# The tables of names and of the user's paths, and the conversions, are also run under UTF-8.
-utf8_tests='^(AnsiText\.|ListedNames\.|Folders/ListedFolders|ListedFoldersWithoutShortNames\.|EndToEnd\.UserPaths$)'
+# The tables of names and of the user's paths, the conversions, and saving and its errors are also run
+# under UTF-8.
+utf8_tests='^(AnsiText\.|ListedNames\.|Folders/ListedFolders|ListedFoldersWithoutShortNames\.|EndToEnd\.UserPaths$|IconSaving\.|Paths/PathsInAnyScript\.|ErrorDisplay\.|Situations/FileReplacing\.)'
 for target in win64 win32; do
   export ZEFIROLO_TARGET=$target
   timed "$target fault table" tools/wine-session.sh bash -c \

@@ -12,9 +12,10 @@ class Failure(Exception):
     pass
 
 
-def run(*command: str, check: bool = True) -> list[str]:
-    """The command's output lines; a failure of it raises Failure unless `check` is off."""
-    done = subprocess.run(command, capture_output=True, text=True, errors="replace")
+def run(*command: str, check: bool = True, encoding: str | None = None) -> list[str]:
+    """The command's output lines (read in `encoding`, else the locale's); a failure of it raises Failure
+    unless `check` is off."""
+    done = subprocess.run(command, capture_output=True, text=True, encoding=encoding, errors="replace")
     if check and done.returncode != 0:
         raise Failure(f"{' '.join(command[1:3])}: exit {done.returncode} {done.stdout.strip()}")
     return [line.rstrip("\r") for line in done.stdout.splitlines()]
@@ -44,8 +45,8 @@ class Program:
         xdotool("key", "--clearmodifiers", "--delay", "150", *keys)
         time.sleep(0.4)
 
-    def type(self, text: str) -> None:
-        xdotool("type", "--delay", "30", text)
+    def type(self, text: str, delay_ms: int = 30) -> None:
+        xdotool("type", "--delay", str(delay_ms), text)
 
     def alive(self) -> bool:
         return self.process.poll() is None

@@ -11,10 +11,13 @@
 //   ui_probe labels CAPTION          the name, type and size labels, one a line
 //   ui_probe focus CAPTION           the class and text of the control that has the keyboard focus
 //   ui_probe message TITLE           the text of a message box with that title
+//   ui_probe question CAPTION        the text of a message box that the window with that caption owns
+//                                    (the Save As dialog's own questions, whatever their title)
 //   ui_probe quiet TITLE MS          exit 0 when no message box with that title shows for MS ms
 //   ui_probe taskbar                 the screen point in the middle of the one program button of the
 //                                    desktop's taskbar (its buttons keep no text of their own)
 //   ui_probe dropped N               the screen point in the middle of item N of the open drop-down list
+//   ui_probe codepage                the ANSI code page (GetACP)
 //   ui_probe tree                    every visible top-level window and its children: class, text, place
 //   ui_probe rect CAPTION            the window's rectangle on the screen, and whether it is minimised
 //   ui_probe hint                    the screen rectangle of the visible hint window
@@ -30,6 +33,8 @@
 //   ui_probe pixels CAPTION          the image's client area as seen on the screen: its size, the
 //                                    button face colour, then a line of RRGGBB colours per row
 // With ZEFIROLO_DESKTOP set, the probe looks at the windows of that desktop instead of its own.
+// Texts are printed in the ANSI code page, as the ANSI calls would show them; with --utf8 before the
+// command, in UTF-8, each in its own letters whatever the code page.
 // The probe is aware of the display's dpi: what it prints is in the screen's real pixels. Windows gives
 // a program that is not aware the windows of an aware one in 96-dpi units instead (this Wine does not).
 #include <windows.h>
@@ -55,12 +60,15 @@ bool WaitFor(const std::function<bool()>& happened, int milliseconds = 20000)
     }
 }
 
+// The code page texts are printed in: the ANSI one, or UTF-8 with --utf8.
+UINT printedCodePage = CP_ACP;
+
 // Texts come through the wide form: the narrow one of another process's window arrives cut short.
 std::string Narrow(const std::wstring& wide)
 {
-    int length = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    int length = WideCharToMultiByte(printedCodePage, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string text(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, text.data(), length, nullptr, nullptr);
+    WideCharToMultiByte(printedCodePage, 0, wide.c_str(), -1, text.data(), length, nullptr, nullptr);
     text.resize(text.size() - 1);
     return text;
 }
@@ -169,6 +177,15 @@ HWND MessageBoxWindow(const char* title)
 {
     HWND box = FindWindowA("#32770", title);
     return box && IsWindowVisible(box) ? box : nullptr;
+}
+
+// A visible message box owned by `owner`; nullptr when there is none.
+HWND OwnedMessageBox(HWND owner)
+{
+    for (HWND top : Children(GetDesktopWindow()))
+        if (ClassOf(top) == "#32770" && IsWindowVisible(top) && GetWindow(top, GW_OWNER) == owner)
+            return top;
+    return nullptr;
 }
 
 std::string MessageText(HWND box)
@@ -414,6 +431,11 @@ int main(int argc, char** argv)
     // Before any window is looked at: a program that is not aware of the dpi would see other windows
     // in 96-dpi units on Windows.
     SetProcessDPIAware();
+    if (argc > 1 && std::strcmp(argv[1], "--utf8") == 0) {
+        printedCodePage = CP_UTF8;
+        --argc;
+        ++argv;
+    }
     if (const char* desktop = std::getenv("ZEFIROLO_DESKTOP")) {
         HDESK joined = nullptr;  // made by the program's start: it may not be there yet
         if (!WaitFor([&] { return (joined = OpenDesktopA(desktop, 0, FALSE, GENERIC_ALL)) != nullptr; }) ||
@@ -507,6 +529,13 @@ int main(int argc, char** argv)
         std::printf("%s\n", MessageText(box).c_str());
         return 0;
     }
+    if (command == "question" && argc == 3) {
+        HWND box = nullptr;
+        if (!WaitFor([&] { return (window = VisibleWindow(argv[2])) && (box = OwnedMessageBox(window)); }))
+            return 1;
+        std::printf("%s\n", MessageText(box).c_str());
+        return 0;
+    }
     if (command == "quiet" && argc == 4)
         return WaitFor([&] { return MessageBoxWindow(argv[2]) != nullptr; }, std::atoi(argv[3])) ? 1 : 0;
     if (command == "dropped" && argc == 3) {
@@ -514,6 +543,10 @@ int main(int argc, char** argv)
         if (!WaitFor([&] { return (list = VisibleWindow(nullptr, "ComboLBox")) != nullptr; }))
             return 1;
         PrintPoint(ItemMiddle(list, std::atoi(argv[2])));
+        return 0;
+    }
+    if (command == "codepage" && argc == 2) {
+        std::printf("%u\n", GetACP());
         return 0;
     }
     if (command == "tree" && argc == 2) {

@@ -36,6 +36,11 @@ def probe_ok(*args: str) -> bool:
     return subprocess.run([WINE, PROBE, *args], capture_output=True).returncode == 0
 
 
+def probe_utf8(*args: str) -> list[str]:
+    """The probe's texts in UTF-8: each in its own letters, whatever the ANSI code page."""
+    return run(WINE, PROBE, "--utf8", *args, encoding="utf-8")
+
+
 class Program(driving.Program):
     """The program started in `folder`, with its window up and the desktop holding the keyboard."""
 
@@ -87,12 +92,26 @@ def press(program: Program, button: str, way: str) -> None:
         raise ValueError(way)
 
 
+def type_file_name(program: Program, text: str) -> None:
+    """Types `text` over the Save As dialog's file name field, and reads it back. xdotool types a letter
+    that the keyboard map lacks by mapping a key to it for a moment; typed fast, Wine loses some of
+    those letters: they are typed slower, and typed again if the field does not show them all."""
+    shown = None
+    for _ in range(3):
+        program.keys("End", "shift+Home")
+        program.type(text, 30 if text.isascii() else 80)
+        focus = probe_utf8("focus", "Save As")
+        shown = focus[0].split(" ", 1)[1] if focus and " " in focus[0] else None
+        if shown == text:
+            return
+    raise Failure(f"typed {text!r}, the file name field shows {shown!r}")
+
+
 def save_as(program: Program, way: str, target: str, confirm_replace: bool = False) -> None:
     press(program, "save", way)
     probe("wait", "Save As")
     time.sleep(0.5)
-    program.keys("ctrl+a")
-    program.type(windows_path(target))
+    type_file_name(program, windows_path(target))
     program.keys("Return")
     if confirm_replace:
         # The platform's own question before replacing a file: answered yes.
@@ -117,7 +136,8 @@ class Row:
     act: Callable = lambda program, folder: None
     labels: Optional[list] = None               # name, type, size after the action
     message: object = None                      # the error box's text (or the texts allowed); None: no box may show
-    on_disk: Optional[dict] = None              # the folder's files afterwards: name -> bytes or a length
+    on_disk: object = None                      # the folder's files afterwards: name -> bytes or a length
+                                                # (or a function of the folder giving them)
     items: Optional[tuple] = None               # (list, items) after the action
     ends_program: bool = False                  # the action itself closes the program
     check: Optional[Callable] = None            # a last look at the folder; raises Failure
@@ -214,7 +234,108 @@ def rows() -> list[Row]:
         table.append(Row(f"save onto a full disk by {way}", {},
                          lambda p, f, way=way: full_disk_save(p, f, way),
                          message="Stream write error.", on_disk=None))
+    # Paths in other scripts and up to the longest the dialog takes: the file lands at the exact path
+    # chosen, or the error box names that path in its own letters.
+    for way in ("click", "alt from files"):
+        table.append(Row(f"save into a folder in another script by {way}", {f"{CYRILLIC}/": None},
+                         lambda p, f, way=way: save_as(p, way, f"{f}/{CYRILLIC}/{CYRILLIC_NAME}"),
+                         on_disk={f"{CYRILLIC}/{CYRILLIC_NAME}.ico": PLACEHOLDER_LENGTH}))
+    cyrillic_file = f"{CYRILLIC}/{CYRILLIC_NAME}.ico"
+    table.append(Row("save onto a read-only file in another script", {cyrillic_file: b"vecchio"},
+                     lambda p, f: (os.chmod(f"{f}/{cyrillic_file}", 0o444),
+                                   save_as(p, "enter", f"{f}/{cyrillic_file}", confirm_replace=True)),
+                     message=f"Cannot create file {{folder}}\\{CYRILLIC}\\{CYRILLIC_NAME}.ico.",
+                     on_disk={cyrillic_file: b"vecchio"}))
+    greek_file = f"{GREEK}/{GREEK_NAME}.ico"
+    table.append(Row("save to a path of more than 260 bytes", {f"{GREEK}/": None},
+                     lambda p, f: save_as(p, "space", f"{f}/{GREEK}/{GREEK_NAME}"),
+                     on_disk={greek_file: PLACEHOLDER_LENGTH}, check=lambda f: measure(f"{f}/{greek_file}")))
+    table.append(Row("save onto a read-only file at a path of more than 260 bytes", {greek_file: b"vecchio"},
+                     lambda p, f: (os.chmod(f"{f}/{greek_file}", 0o444),
+                                   save_as(p, "alt from folders", f"{f}/{greek_file}", confirm_replace=True)),
+                     message=f"Cannot create file {{folder}}\\{GREEK}\\{GREEK_NAME}.ico.",
+                     on_disk={greek_file: b"vecchio"}))
+    table.append(Row("save to a typed path of 260 characters", {},
+                     lambda p, f: (os.makedirs(os.path.dirname(long_target(f))), save_as(p, "click", long_target(f))),
+                     on_disk=lambda f: {os.path.relpath(long_target(f), f): PLACEHOLDER_LENGTH},
+                     check=lambda f: measure(long_target(f))))
+    # A file of such a path: the replace question is asked; declined, and the dialog cancelled, the file
+    # stays byte for byte and nothing shows; confirmed, it is replaced. Each way of cancelling once.
+    for cancel in ("escape", "the cancel button"):
+        table.append(Row(f"replace a file of a 260-character path: declined, cancelled by {cancel}, confirmed", {},
+                         lambda p, f, cancel=cancel: (make_file(long_target(f), b"vecchio"),
+                                                      replace_declined_then_confirmed(p, long_target(f), cancel)),
+                         on_disk=lambda f: {os.path.relpath(long_target(f), f): PLACEHOLDER_LENGTH}))
+    table.append(Row("replace a file of more than 260 bytes: declined, cancelled by alt+F4, confirmed",
+                     {greek_file: b"vecchio"},
+                     lambda p, f: replace_declined_then_confirmed(p, f"{f}/{greek_file}", "alt+F4"),
+                     on_disk={greek_file: PLACEHOLDER_LENGTH}))
     return table
+
+
+CYRILLIC = "\u0414\u043e\u043a\u0443\u043c\u0435\u043d\u0442\u044b"  # Документы
+CYRILLIC_NAME = "\u0441\u043d\u0438\u043c\u043e\u043a"                # снимок
+# A folder of 100 Greek letters and a name of "abc" and 60 more: as a full path, under 260 characters
+# and more than 260 bytes in UTF-8.
+GREEK = "\u03b1" * 50 + "\u03a9" * 50
+GREEK_NAME = "abc" + "\u03c9" * 60
+LONG_PATH = 260  # the longest path Wine's dialog takes: past it, it ends the process (a fault of Wine's)
+
+
+def long_target(folder: str) -> str:
+    """The host path of a file whose Windows path is LONG_PATH characters, in folders of its own in
+    `folder` (a host name has at most 255 bytes)."""
+    name = "lungo.ico"
+    room = LONG_PATH - len(windows_path(folder)) - 2 - len(name)  # the first and the last backslash
+    parts = []
+    while room > 0:
+        part = min(room, 200)
+        if room - part == 1:
+            part -= 1  # leaves room for one more backslash and a letter
+        parts.append("c" * part)
+        room -= part + (1 if room > part else 0)
+    return os.path.join(folder, *parts, name)
+
+
+def measure(path: str) -> str:
+    shown = windows_path(path)
+    return f"the path is {len(shown)} characters, {len(shown.encode())} bytes in UTF-8"
+
+
+def make_file(path: str, content: bytes) -> None:
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(content)
+
+
+def cancel_dialog(p: Program, way: str) -> None:
+    if way == "escape":
+        p.keys("Escape")
+    elif way == "the cancel button":
+        p.click_at(probe("place", "Save As", "Cancel"))
+    elif way == "alt+F4":
+        p.keys("alt+F4")
+    else:
+        raise ValueError(way)
+
+
+def replace_declined_then_confirmed(p: Program, target: str, cancel: str) -> None:
+    with open(target, "rb") as f:
+        old = f.read()
+    save_as(p, "click", target)
+    question = " ".join(probe_utf8("question", "Save As"))
+    if "already exists" not in question:
+        raise Failure(f"the dialog asked {question!r}, not whether to replace the file")
+    p.keys("alt+n")
+    cancel_dialog(p, cancel)
+    if not probe_ok("gone", "Save As"):
+        raise Failure(f"the dialog stayed after {cancel}")
+    if not probe_ok("quiet", TITLE, "800"):
+        raise Failure(f"after the cancel a message box says {probe_utf8('message', TITLE)}")
+    with open(target, "rb") as f:
+        if f.read() != old:
+            raise Failure("the declined file changed")
+    save_as(p, "alt from files", target, confirm_replace=True)
 
 
 # Each of a size of its own, so that the size shown tells which file an item reached.
@@ -303,7 +424,7 @@ def full_disk_save(p: Program, folder: str, way: str) -> None:
 
 def check_message(p: Program, expected) -> str:
     try:
-        text = "\n".join(probe("message", TITLE))
+        text = "\n".join(probe_utf8("message", TITLE))
     except Failure:
         raise Failure("no message box showed" + ("" if p.alive() else ": the program has ended")) from None
     allowed = [e.format(folder=windows_path(p.folder)) for e in ((expected,) if isinstance(expected, str) else expected)]
@@ -370,7 +491,7 @@ def run_row(row: Row) -> str:
             if row.message:
                 seen.append("message " + check_message(program, row.message).replace(windows_path(folder), "..."))
             elif not probe_ok("quiet", TITLE, "800"):
-                raise Failure(f"a message box says {probe('message', TITLE)}")
+                raise Failure(f"a message box says {probe_utf8('message', TITLE)}")
             if row.labels:
                 labels = probe("labels", CAPTION)
                 if any(want is not None and want != got for want, got in zip(row.labels, labels)):
@@ -385,7 +506,7 @@ def run_row(row: Row) -> str:
             program.release_holders()
             if row.on_disk is not None:
                 found = on_disk(folder)
-                if not matches(row.on_disk, found):
+                if not matches(row.on_disk(folder) if callable(row.on_disk) else row.on_disk, found):
                     raise Failure(f"on disk: { {n: len(b) for n, b in found.items()} }")
                 seen.append(f"files {sorted(found)}")
             if row.check:
@@ -413,6 +534,8 @@ def main() -> int:
         table = [r for r in rows() if (mounted or "full disk" not in r.name) and (not only or re.search(only, r.name))]
         if not mounted:
             print("no tmpfs could be mounted: the full-disk rows are left out")
+        # Every row runs under the code page of this run (tools/test.sh runs the table again under UTF-8).
+        print(f"ANSI code page {probe('codepage')[0]}")
         try:
             for row in table:
                 if "full disk" in row.name:
