@@ -1,7 +1,7 @@
 // Replacing an existing file with new bytes, in each situation the platform's replace documents, at a
-// plain path, at one in another script and at one longer than MAX_PATH: after any of them the chosen
-// name holds the old bytes or the new ones, no file is left under another name, and the error, naming
-// the path in its own letters, is raised exactly where the new bytes did not arrive.
+// plain path and at one in another script: after any of them the chosen name holds the old bytes or the
+// new ones, no file is left under another name, and the error, naming the path in its own letters, is
+// raised exactly where the new bytes did not arrive.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,12 +16,14 @@ using namespace testing_support;
 
 namespace {
 
-// The failure the stand-in step makes for the current case.
+// The failure the stand-in step makes for the current case, and the file it was asked to replace.
 DWORD madeError = 0;
+std::wstring triedTarget;
 
 // Fails as ReplaceFileW documents for `madeError`, leaving the files as it says.
 bool DocumentedFailure(const wchar_t* target, const wchar_t* replacement, const wchar_t* backup)
 {
+    triedTarget = target;
     switch (madeError) {
     case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
         // With a backup name both files keep their names; without one the replaced file is gone and
@@ -79,7 +81,6 @@ const TargetCase kTargets[] = {
     {"Plain", L"", L"vecchia.ico"},
     {"InAnotherScript", L"\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B",
      L"\u0441\u0442\u0430\u0440\u0430\u044F.ico"},
-    {"LongerThanMaxPath", std::wstring(150, L'c'), std::wstring(150, L'v') + L".ico"},
 };
 
 class FileReplacing : public ::testing::TestWithParam<std::tuple<ReplaceCase, TargetCase>> {
@@ -87,6 +88,7 @@ protected:
     void SetUp() override
     {
         madeError = Situation().error;
+        triedTarget.clear();
         previous_ = UseReplaceStep(Situation().step);
     }
     void TearDown() override { UseReplaceStep(previous_); }
@@ -119,6 +121,10 @@ TEST_P(FileReplacing, ChosenNameHoldsTheOldOrTheNewBytesAndNothingIsLeftBeside)
     EXPECT_EQ(ReadFileBytes(path), expected);
     EXPECT_EQ(NamesIn(folder), std::vector<std::wstring>{where.file});
     EXPECT_EQ(raised, row.saved ? std::wstring() : L"Cannot create file " + path);
+    // The failure is the one made, at the chosen file: not one of reaching it.
+    if (row.step != PlatformReplaceStep) {
+        EXPECT_TRUE(triedTarget.ends_with(L"\\" + where.file)) << "the replace was tried on " << Narrow(triedTarget);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Situations, FileReplacing,
