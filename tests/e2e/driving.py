@@ -1,5 +1,7 @@
 """What the end-to-end tables share: commands run with their output read, real input through xdotool,
 and the real program started in a folder and ended as a user ends it (Alt+F4)."""
+import contextlib
+import ctypes
 import os
 import subprocess
 import time
@@ -23,6 +25,61 @@ def run(*command: str, check: bool = True, encoding: str | None = None) -> list[
 
 def xdotool(*args: str) -> None:
     subprocess.run(["xdotool", *args], check=True)
+
+
+@contextlib.contextmanager
+def letters_on_keys(letters: str):
+    """Puts the letters that the X keyboard map lacks on free keys while it lasts, two a key (the second
+    with Shift). xdotool types such a letter by mapping a spare key to it for a moment, and Wine, told
+    of each change of the map, loses some of the letters that come meanwhile (the more, the slower
+    the program runs); a letter already on a key is typed as any other. Made before the program
+    starts, so that Wine reads the map with them."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+    x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                           ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+    x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise Failure("cannot open the X display")
+    low, high, per_key = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+    x11.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+    count = high.value - low.value + 1
+    table = x11.XGetKeyboardMapping(display, low.value, count, ctypes.byref(per_key))
+    per = per_key.value
+    symbols = [table[i] for i in range(count * per)]
+    x11.XFree(table)
+    # Unicode keysyms, the form xdotool looks for.
+    wanted = [0x01000000 | ord(c) for c in sorted(set(letters)) if ord(c) >= 0x100]
+    wanted = [w for w in wanted if w not in symbols]
+    pairs = [wanted[i:i + 2] for i in range(0, len(wanted), 2)]
+    # Free keys, past the lowest key code and below 168: Wine 8 types nothing for the free key codes
+    # from 168 on (measured on Xvfb's map).
+    free = [low.value + i for i in range(1, count) if low.value + i < 168 and not any(symbols[i * per:(i + 1) * per])]
+    if len(pairs) > len(free):
+        raise Failure(f"{len(wanted)} letters to map, {len(free)} free keys for them")
+    used = free[:len(pairs)]
+
+    def put(keycode: int, pair: list[int]) -> None:
+        columns = [pair[i % len(pair)] for i in range(per)] if pair else [0] * per
+        x11.XChangeKeyboardMapping(display, keycode, per, (ctypes.c_ulong * per)(*columns), 1)
+
+    try:
+        for keycode, pair in zip(used, pairs):
+            put(keycode, pair)
+        x11.XSync(display, 0)
+        yield
+    finally:
+        for keycode in used:
+            put(keycode, [])
+        x11.XSync(display, 0)
+        x11.XCloseDisplay(display)
 
 
 def windows_path(path: str) -> str:

@@ -19,7 +19,7 @@ from dataclasses import dataclass, field
 from typing import Callable, Optional
 
 import driving
-from driving import CAPTION, WINE, Failure, run, windows_path, xdotool
+from driving import CAPTION, WINE, Failure, letters_on_keys, run, windows_path, xdotool
 
 EXE, PROBE, HOLDER = sys.argv[1:4]
 TITLE = "Zefirolo"
@@ -93,18 +93,14 @@ def press(program: Program, button: str, way: str) -> None:
 
 
 def type_file_name(program: Program, text: str) -> None:
-    """Types `text` over the Save As dialog's file name field, and reads it back. xdotool types a letter
-    that the keyboard map lacks by mapping a key to it for a moment; typed fast, Wine loses some of
-    those letters: they are typed slower, and typed again if the field does not show them all."""
-    shown = None
-    for _ in range(3):
-        program.keys("End", "shift+Home")
-        program.type(text, 30 if text.isascii() else 80)
-        focus = probe_utf8("focus", "Save As")
-        shown = focus[0].split(" ", 1)[1] if focus and " " in focus[0] else None
-        if shown == text:
-            return
-    raise Failure(f"typed {text!r}, the file name field shows {shown!r}")
+    """Types `text` over the Save As dialog's file name field, and reads it back: a path typed wrong
+    would make the row test something else."""
+    program.keys("End", "shift+Home")
+    program.type(text)
+    focus = probe_utf8("focus", "Save As")
+    shown = focus[0].split(" ", 1)[1] if focus and " " in focus[0] else None
+    if shown != text:
+        raise Failure(f"typed {text!r}, the file name field shows {shown!r}")
 
 
 def save_as(program: Program, way: str, target: str, confirm_replace: bool = False) -> None:
@@ -261,23 +257,21 @@ def rows() -> list[Row]:
                      check=lambda f: measure(long_target(f))))
     # A file of such a path: the replace question is asked; declined, and the dialog cancelled, the file
     # stays byte for byte and nothing shows; confirmed, it is replaced. Each way of cancelling once.
-    for cancel in ("escape", "the cancel button"):
-        table.append(Row(f"replace a file of a 260-character path: declined, cancelled by {cancel}, confirmed", {},
-                         lambda p, f, cancel=cancel: (make_file(long_target(f), b"vecchio"),
-                                                      replace_declined_then_confirmed(p, long_target(f), cancel)),
-                         on_disk=lambda f: {os.path.relpath(long_target(f), f): PLACEHOLDER_LENGTH}))
-    table.append(Row("replace a file of more than 260 bytes: declined, cancelled by alt+F4, confirmed",
-                     {greek_file: b"vecchio"},
-                     lambda p, f: replace_declined_then_confirmed(p, f"{f}/{greek_file}", "alt+F4"),
-                     on_disk={greek_file: PLACEHOLDER_LENGTH}))
+    # (Not at 260 characters: once Wine's dialog has asked its question about such a path, the 32-bit
+    # build gets the path back with the question's text after it, a fault of Wine's at its MAX_PATH.)
+    for cancel in ("escape", "the cancel button", "alt+F4"):
+        table.append(Row(f"replace a file of more than 260 bytes: declined, cancelled by {cancel}, confirmed",
+                         {greek_file: b"vecchio"},
+                         lambda p, f, cancel=cancel: replace_declined_then_confirmed(p, f"{f}/{greek_file}", cancel),
+                         on_disk={greek_file: PLACEHOLDER_LENGTH}))
     return table
 
 
 CYRILLIC = "\u0414\u043e\u043a\u0443\u043c\u0435\u043d\u0442\u044b"  # Документы
-CYRILLIC_NAME = "\u0441\u043d\u0438\u043c\u043e\u043a"                # снимок
+CYRILLIC_NAME = "\u0442\u0435\u043a\u0441\u0442"                      # текст
 # A folder of 100 Greek letters and a name of "abc" and 60 more: as a full path, under 260 characters
-# and more than 260 bytes in UTF-8.
-GREEK = "\u03b1" * 50 + "\u03a9" * 50
+# and more than 260 bytes in UTF-8. (Few letters in all: each takes a key of its own, see driving.py.)
+GREEK = "\u03b1" * 100
 GREEK_NAME = "abc" + "\u03c9" * 60
 LONG_PATH = 260  # the longest path Wine's dialog takes: past it, it ends the process (a fault of Wine's)
 
@@ -300,12 +294,6 @@ def long_target(folder: str) -> str:
 def measure(path: str) -> str:
     shown = windows_path(path)
     return f"the path is {len(shown)} characters, {len(shown.encode())} bytes in UTF-8"
-
-
-def make_file(path: str, content: bytes) -> None:
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(content)
 
 
 def cancel_dialog(p: Program, way: str) -> None:
@@ -537,21 +525,22 @@ def main() -> int:
         # Every row runs under the code page of this run (tools/test.sh runs the table again under UTF-8).
         print(f"ANSI code page {probe('codepage')[0]}")
         try:
-            for row in table:
-                if "full disk" in row.name:
-                    for name in os.listdir(full):
-                        os.remove(os.path.join(full, name))
-                    fill_disk(full)
-                try:
-                    seen = run_row(row)
+            with letters_on_keys(CYRILLIC + CYRILLIC_NAME + GREEK + GREEK_NAME):
+                for row in table:
                     if "full disk" in row.name:
-                        left = sorted(set(os.listdir(full)) - {"riempi"})
-                        if left:
-                            raise Failure(f"left on the full disk: {left}")
-                    print(f"PASS  {row.name:45}  {seen}", flush=True)
-                except Exception as error:  # one row's failure is reported and the table goes on
-                    failed += 1
-                    print(f"FAIL  {row.name:45}  {error}", flush=True)
+                        for name in os.listdir(full):
+                            os.remove(os.path.join(full, name))
+                        fill_disk(full)
+                    try:
+                        seen = run_row(row)
+                        if "full disk" in row.name:
+                            left = sorted(set(os.listdir(full)) - {"riempi"})
+                            if left:
+                                raise Failure(f"left on the full disk: {left}")
+                        print(f"PASS  {row.name:45}  {seen}", flush=True)
+                    except Exception as error:  # one row's failure is reported and the table goes on
+                        failed += 1
+                        print(f"FAIL  {row.name:45}  {error}", flush=True)
         finally:
             if mounted:
                 subprocess.run(["umount", full])

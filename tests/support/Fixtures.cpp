@@ -164,19 +164,27 @@ std::vector<unsigned char> ReadFileBytes(const std::wstring& path)
     return ReadWhole(file);
 }
 
-std::vector<std::wstring> NamesIn(const std::wstring& folder)
+std::vector<WIN32_FIND_DATAW> EntriesIn(const std::wstring& folder)
 {
-    std::vector<std::wstring> names;
+    std::vector<WIN32_FIND_DATAW> entries;
     WIN32_FIND_DATAW entry;
     HANDLE find = FindFirstFileW((LongWidePath(folder) + L"\\*").c_str(), &entry);
     if (find == INVALID_HANDLE_VALUE)
-        return names;
+        return entries;
     do {
-        std::wstring name = entry.cFileName;
+        const std::wstring_view name = entry.cFileName;
         if (name != L"." && name != L"..")
-            names.push_back(name);
+            entries.push_back(entry);
     } while (FindNextFileW(find, &entry));
     FindClose(find);
+    return entries;
+}
+
+std::vector<std::wstring> NamesIn(const std::wstring& folder)
+{
+    std::vector<std::wstring> names;
+    for (const WIN32_FIND_DATAW& entry : EntriesIn(folder))
+        names.push_back(entry.cFileName);
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -46,7 +46,9 @@ private:
 // A file's bytes; empty when it cannot be read. The wide form reaches a path of any length.
 std::vector<unsigned char> ReadFileBytes(const std::string& path);
 std::vector<unsigned char> ReadFileBytes(const std::wstring& path);
-// The names in a folder (a wide path of any length), without "." and "..", sorted.
+// What a folder (a wide path of any length) holds, without "." and "..": its entries as found, and
+// their names sorted.
+std::vector<WIN32_FIND_DATAW> EntriesIn(const std::wstring& folder);
 std::vector<std::wstring> NamesIn(const std::wstring& folder);
 
 // A path the test command passes in the environment variable `name`, in the form this process opens:

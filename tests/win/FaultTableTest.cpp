@@ -140,17 +140,9 @@ void PrintTo(const Entry& entry, std::ostream* out)
 std::vector<Entry> Listing(const std::string& folder)
 {
     std::vector<Entry> entries;
-    WIN32_FIND_DATAW found;
-    HANDLE find = FindFirstFileW((LongForm(folder) + L"\\*").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE)
-        return entries;
-    do {
-        std::wstring name = found.cFileName;
-        if (name != L"." && name != L"..")
-            entries.push_back({Narrow(name), (static_cast<unsigned long long>(found.nFileSizeHigh) << 32) |
-                                                 found.nFileSizeLow});
-    } while (FindNextFileW(find, &found));
-    FindClose(find);
+    for (const WIN32_FIND_DATAW& found : EntriesIn(Wide(folder)))
+        entries.push_back({Narrow(found.cFileName),
+                           (static_cast<unsigned long long>(found.nFileSizeHigh) << 32) | found.nFileSizeLow});
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
     return entries;
 }
@@ -273,6 +265,17 @@ std::string FolderForPathOfLength(const std::string& base, const std::string& na
     return folder;
 }
 
+// Makes a target whose full path is `length` characters.
+std::function<std::string(SaveFaults&)> TargetOfLength(std::size_t length)
+{
+    return [length](SaveFaults& t) {
+        const std::string name = "lungo.ico";
+        std::string folder = FolderForPathOfLength(t.folder_.Path(), name, length);
+        EXPECT_FALSE(folder.empty()) << "cannot make the long folder";
+        return folder + "\\" + name;
+    };
+}
+
 const SaveCase kSaveCases[] = {
     {"into a missing folder", [](SaveFaults& t) { return t.folder_ / "manca\\nuovo.ico"; }, SaveCase::CannotCreate},
     {"onto a read-only file",
@@ -326,24 +329,10 @@ const SaveCase kSaveCases[] = {
          return target;
      },
      SaveCase::WriteError},
-    {"to a path of 259 characters",
-     [](SaveFaults& t) {
-         const std::string name = "lungo.ico";
-         std::string folder = FolderForPathOfLength(t.folder_.Path(), name, 259);
-         EXPECT_FALSE(folder.empty()) << "cannot make the long folder";
-         return folder + "\\" + name;
-     },
-     SaveCase::Saved},
+    {"to a path of 259 characters", TargetOfLength(259), SaveCase::Saved},
     // The longest path Wine's dialog takes (past it, it ends the process), one more than the ANSI
     // dialog's buffer of MAX_PATH held.
-    {"to a path of 260 characters",
-     [](SaveFaults& t) {
-         const std::string name = "lungo.ico";
-         std::string folder = FolderForPathOfLength(t.folder_.Path(), name, 260);
-         EXPECT_FALSE(folder.empty()) << "cannot make the long folder";
-         return folder + "\\" + name;
-     },
-     SaveCase::Saved},
+    {"to a path of 260 characters", TargetOfLength(260), SaveCase::Saved},
 };
 
 std::string DescribeRun(const SaveRun& run, const std::string& target, bool targetExisted,
