@@ -8,10 +8,10 @@ std::string VolumeLabel(const std::string& root)
     return label;
 }
 
-std::optional<DWORD> VolumeFlags(const std::string& root)
+std::optional<DWORD> VolumeFlags(const std::wstring& root)
 {
     DWORD flags = 0;
-    if (!GetVolumeInformationA(root.c_str(), nullptr, 0, nullptr, nullptr, &flags, nullptr, 0))
+    if (!GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, nullptr, &flags, nullptr, 0))
         return std::nullopt;
     return flags;
 }

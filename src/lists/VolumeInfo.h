@@ -11,4 +11,4 @@
 std::string VolumeLabel(const std::string& root);
 
 // The file system flags (FS_CASE_IS_PRESERVED...) of the volume at `root`; nullopt when they cannot be read.
-std::optional<DWORD> VolumeFlags(const std::string& root);
+std::optional<DWORD> VolumeFlags(const std::wstring& root);

@@ -31,10 +31,16 @@ DWORD_PTR SHGetFileInfoA(LPCSTR path, DWORD attributes, SHFILEINFOA* info, UINT 
     return function ? function(path, attributes, info, infoSize, flags) : 0;
 }
 
-PIDLIST_ABSOLUTE SHSimpleIDListFromPath(PCWSTR path)
+DWORD_PTR SHGetFileInfoW(LPCWSTR path, DWORD attributes, SHFILEINFOW* info, UINT infoSize, UINT flags)
 {
-    static auto* const function = Find<decltype(::SHSimpleIDListFromPath)>("shell32.dll", "SHSimpleIDListFromPath");
-    return function ? function(path) : nullptr;
+    static auto* const function = Find<decltype(::SHGetFileInfoW)>("shell32.dll", "SHGetFileInfoW");
+    return function ? function(path, attributes, info, infoSize, flags) : 0;
+}
+
+HRESULT SHParseDisplayName(PCWSTR name, IBindCtx* context, PIDLIST_ABSOLUTE* list, SFGAOF wanted, SFGAOF* found)
+{
+    static auto* const function = Find<decltype(::SHParseDisplayName)>("shell32.dll", "SHParseDisplayName");
+    return function ? function(name, context, list, wanted, found) : E_NOTIMPL;
 }
 
 void ILFree(PIDLIST_RELATIVE list)
@@ -73,6 +79,14 @@ HRESULT SHDefExtractIconA(LPCSTR iconFile, int index, UINT flags, HICON* large, 
 {
     static auto* const function = Find<decltype(::SHDefExtractIconA)>("shell32.dll", "SHDefExtractIconA");
     return function ? function(iconFile, index, flags, large, small, sizes) : E_NOTIMPL;
+}
+
+typedef BOOLEAN WINAPI RtlAreLongPathsEnabledFunction();
+
+BOOLEAN RtlAreLongPathsEnabled()
+{
+    static auto* const function = Find<RtlAreLongPathsEnabledFunction>("ntdll.dll", "RtlAreLongPathsEnabled");
+    return function ? function() : FALSE;
 }
 
 // Declared here: the headers show them only to programs that need a newer Windows than this one.

@@ -16,12 +16,16 @@
 namespace late {
 
 DWORD_PTR SHGetFileInfoA(LPCSTR path, DWORD attributes, SHFILEINFOA* info, UINT infoSize, UINT flags);
-PIDLIST_ABSOLUTE SHSimpleIDListFromPath(PCWSTR path);
+DWORD_PTR SHGetFileInfoW(LPCWSTR path, DWORD attributes, SHFILEINFOW* info, UINT infoSize, UINT flags);
+HRESULT SHParseDisplayName(PCWSTR name, IBindCtx* context, PIDLIST_ABSOLUTE* list, SFGAOF wanted, SFGAOF* found);
 void ILFree(PIDLIST_RELATIVE list);
 BOOL GetSaveFileNameA(OPENFILENAMEA* dialog);
 DWORD WNetGetConnectionA(LPCSTR localName, LPSTR remoteName, LPDWORD length);
 HRESULT CoInitializeEx(LPVOID reserved, DWORD model);
 void CoUninitialize();
+// Whether the program may give the file calls paths past MAX_PATH (Windows 10 1607 and later, for a
+// program that declares itself long-path aware, where the system allows long paths); FALSE elsewhere.
+BOOLEAN RtlAreLongPathsEnabled();
 HRESULT SHDefExtractIconA(LPCSTR iconFile, int index, UINT flags, HICON* large, HICON* small, UINT sizes);
 
 // What Windows knows of a window's DPI, from the versions that have each function on (10 1607 for

@@ -28,14 +28,39 @@ DWORD_PTR KeptIfFound(DWORD_PTR found, SHFILEINFOA& info)
     return 0;
 }
 
-// Asks the shell through an item list made from `path` (a plain path, without the `\\?\` prefix).
+// Asks the shell through an item list that it makes from `path` (a plain path, without the `\\?\`
+// prefix) by its own parsing, which takes each name as it stands.
 DWORD_PTR QueryThroughItemList(const std::wstring& path, SHFILEINFOA& info, UINT flags)
 {
-    UniqueItemIdList item(late::SHSimpleIDListFromPath(path.c_str()));
-    if (!item)
+    PIDLIST_ABSOLUTE list = nullptr;
+    if (FAILED(late::SHParseDisplayName(path.c_str(), nullptr, &list, 0, nullptr)) || !list)
         return 0;
+    UniqueItemIdList item(list);
     return KeptIfFound(
         late::SHGetFileInfoA(reinterpret_cast<LPCSTR>(item.get()), 0, &info, sizeof info, flags | SHGFI_PIDL), info);
+}
+
+// The shell parses no path past MAX_PATH. For a file there (with no short form that fits) it is told
+// the file's name and that it is a plain file, and answers as for any file of that name: its type's
+// name and icon, from the type's registration.
+DWORD_PTR QueryByName(const std::wstring& path, SHFILEINFOA& info, UINT flags)
+{
+    const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
+    SHFILEINFOW wide{};
+    DWORD_PTR found = late::SHGetFileInfoW(name.c_str(), FILE_ATTRIBUTE_NORMAL, &wide, sizeof wide,
+                                           flags | SHGFI_USEFILEATTRIBUTES);
+    if (!found) {
+        if (wide.hIcon)
+            DestroyIcon(wide.hIcon);
+        return 0;
+    }
+    info.hIcon = wide.hIcon;
+    info.iIcon = wide.iIcon;
+    info.dwAttributes = wide.dwAttributes;
+    bool exact = false;
+    lstrcpynA(info.szDisplayName, AnsiFromWide(wide.szDisplayName, exact).c_str(), sizeof info.szDisplayName);
+    lstrcpynA(info.szTypeName, AnsiFromWide(wide.szTypeName, exact).c_str(), sizeof info.szTypeName);
+    return found;
 }
 
 DWORD_PTR Query(const std::string& path, SHFILEINFOA& info, UINT flags)
@@ -58,7 +83,10 @@ DWORD_PTR Query(const std::wstring& widePath, SHFILEINFOA& info, UINT flags)
     // An item list is made for any path, whether a file is there or not.
     if (GetFileAttributesW(widePath.c_str()) == INVALID_FILE_ATTRIBUTES)
         return 0;
-    return QueryThroughItemList(PlainPath(widePath), info, flags);
+    const std::wstring plain = PlainPath(widePath);
+    if (DWORD_PTR found = QueryThroughItemList(plain, info, flags))
+        return found;
+    return plain.size() >= MAX_PATH ? QueryByName(plain, info, flags) : 0;
 }
 
 // The icon at `size` pixels from where the shell reads the file's icon, if the shell found that place;

@@ -16,8 +16,9 @@
 // "aux.log" into a device. Returns SHGetFileInfoA's result.
 DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info);
 
-// The same for a file that only a wide path reaches (`\\?\` form), through an item list made from it:
-// the texts come back in their ANSI form, as for any other file.
+// The same for a file that only a wide path reaches (`\\?\` form), through an item list the shell
+// makes from it; past MAX_PATH, where the shell parses no path, by the file's name and attributes
+// (its type's name and icon). The texts come back in their ANSI form, as for any other file.
 DWORD_PTR QueryShellFileInfo(const std::wstring& widePath, SHFILEINFOA& info);
 
 // The shell gives its large icon at the system's DPI. A window on a monitor of another scale asks for
