@@ -50,6 +50,25 @@ void ILFree(PIDLIST_RELATIVE list)
         function(list);
 }
 
+PIDLIST_ABSOLUTE ILCombine(PCIDLIST_ABSOLUTE folder, PCUIDLIST_RELATIVE item)
+{
+    static auto* const function = Find<decltype(::ILCombine)>("shell32.dll", "ILCombine");
+    return function ? function(folder, item) : nullptr;
+}
+
+HRESULT SHGetDesktopFolder(IShellFolder** folder)
+{
+    static auto* const function = Find<decltype(::SHGetDesktopFolder)>("shell32.dll", "SHGetDesktopFolder");
+    return function ? function(folder) : E_NOTIMPL;
+}
+
+void CoTaskMemFree(LPVOID memory)
+{
+    static auto* const function = Find<decltype(::CoTaskMemFree)>("ole32.dll", "CoTaskMemFree");
+    if (function)
+        function(memory);
+}
+
 BOOL GetSaveFileNameA(OPENFILENAMEA* dialog)
 {
     static auto* const function = Find<decltype(::GetSaveFileNameA)>("comdlg32.dll", "GetSaveFileNameA");

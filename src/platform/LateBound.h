@@ -19,6 +19,9 @@ DWORD_PTR SHGetFileInfoA(LPCSTR path, DWORD attributes, SHFILEINFOA* info, UINT 
 DWORD_PTR SHGetFileInfoW(LPCWSTR path, DWORD attributes, SHFILEINFOW* info, UINT infoSize, UINT flags);
 HRESULT SHParseDisplayName(PCWSTR name, IBindCtx* context, PIDLIST_ABSOLUTE* list, SFGAOF wanted, SFGAOF* found);
 void ILFree(PIDLIST_RELATIVE list);
+PIDLIST_ABSOLUTE ILCombine(PCIDLIST_ABSOLUTE folder, PCUIDLIST_RELATIVE item);
+HRESULT SHGetDesktopFolder(IShellFolder** folder);
+void CoTaskMemFree(LPVOID memory);
 BOOL GetSaveFileNameA(OPENFILENAMEA* dialog);
 DWORD WNetGetConnectionA(LPCSTR localName, LPSTR remoteName, LPDWORD length);
 HRESULT CoInitializeEx(LPVOID reserved, DWORD model);

@@ -33,15 +33,19 @@ std::wstring WideCurrentDirectory()
     return PlainPath(FilledPath([](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); }));
 }
 
-// The long form of a full path: a folder entered by its short name is kept by its own names. Asked in
-// the `\\?\` form, which neither limits the length nor drops a trailing dot or space.
+}  // namespace
+
 std::wstring WideLongPath(const std::wstring& path)
 {
-    const std::wstring verbatim = VerbatimPath(path);
+    // Asked in the `\\?\` form where the path rules would misread a name (a trailing dot or space);
+    // a plain path otherwise, of which Wine expands the short names.
+    const std::wstring asked = EveryNameReachable(PlainPath(path)) ? PlainPath(path) : VerbatimPath(path);
     std::wstring longPath = FilledPath(
-        [&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(verbatim.c_str(), buffer, size); });
+        [&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(asked.c_str(), buffer, size); });
     return longPath.empty() ? PlainPath(path) : PlainPath(longPath);
 }
+
+namespace {
 
 // Whether `path` is a full path whose names are all kept as they stand: a drive and a backslash, or a
 // network path, and no "." or ".." among its names.
@@ -147,6 +151,14 @@ bool EveryNameReachable(std::string_view path)
     return true;
 }
 
+bool EveryNameReachable(const std::wstring& path)
+{
+    // The path rules look only at dots, spaces, device names and the characters of the path syntax,
+    // which the UTF-8 form keeps as they are.
+    bool exact = false;
+    return EveryNameReachable(std::string_view(AnsiFromWide(path, exact, CP_UTF8)));
+}
+
 std::string AnsiCallablePath(const std::wstring& path)
 {
     for (const std::wstring& form : {path, WideShortPath(path)}) {
@@ -160,10 +172,7 @@ std::string AnsiCallablePath(const std::wstring& path)
 
 bool CurrentFolderCanHold(const std::wstring& folder)
 {
-    // The path rules look at dots, spaces, device names and wildcards, which every code page spells:
-    // the ANSI form tells whether they would misread a name (a best fit at worst asks for another form).
-    bool exact = false;
-    if (folder.empty() || !EveryNameReachable(AnsiFromWide(folder, exact)))
+    if (folder.empty() || !EveryNameReachable(folder))
         return false;
     const std::size_t length = folder.size() + (folder.back() == L'\\' ? 0 : 1);  // with its trailing backslash
     return length <= MAX_PATH - 1 || LongPathsEnabled();
@@ -224,7 +233,9 @@ std::optional<FolderForms> EnterFolder(const std::wstring& folder)
     if (std::wstring held = HeldForm(full); !held.empty()) {
         if (!SetCurrentDirectoryW(held.c_str()))
             return std::nullopt;
-        return CurrentFolderForms();
+        // Entered by its own path, the system gives it back in its own case (and a drive's current
+        // folder for a drive); entered by its short form, it is kept by its own names.
+        return held == full ? CurrentFolderForms() : FolderFormsOf(full);
     }
     if (!CanEnter(full))
         return std::nullopt;

@@ -47,6 +47,10 @@ std::optional<FolderForms> EnterFolder(const std::wstring& folder);
 // misread a name that ends in a dot or a space, or a device's name.
 bool CurrentFolderCanHold(const std::wstring& folder);
 
+// The long form of a full wide path, plain: each short name replaced by its own; the path as it is
+// where it cannot be told.
+std::wstring WideLongPath(const std::wstring& path);
+
 // The short form of a full wide path, plain; empty when the volume keeps no short names for it.
 std::wstring WideShortPath(const std::wstring& path);
 
@@ -57,6 +61,8 @@ std::string AnsiCallablePath(const std::wstring& path);
 
 // Whether each name of the ANSI path is taken back as it is by the path rules.
 bool EveryNameReachable(std::string_view path);
+// The same for a wide path.
+bool EveryNameReachable(const std::wstring& path);
 
 // Leaves short names out, as a volume without them gives none (exFAT, ReFS, NTFS with short names
 // turned off): there a name the code page cannot spell has no ANSI path at all. The tests' volumes

@@ -5,13 +5,9 @@
 #include "platform/AnsiText.h"
 #include "platform/LateBound.h"
 #include "platform/Paths.h"
+#include "platform/ShellItems.h"
 
 namespace {
-
-struct ItemIdListFree {
-    void operator()(ITEMIDLIST* list) const noexcept { late::ILFree(list); }
-};
-using UniqueItemIdList = std::unique_ptr<ITEMIDLIST, ItemIdListFree>;
 
 constexpr UINT kFacts = SHGFI_ICON | SHGFI_DISPLAYNAME | SHGFI_TYPENAME;
 constexpr std::string_view kVerbatimPrefix = "\\\\?\\";
@@ -28,21 +24,20 @@ DWORD_PTR KeptIfFound(DWORD_PTR found, SHFILEINFOA& info)
     return 0;
 }
 
-// Asks the shell through an item list that it makes from `path` (a plain path, without the `\\?\`
-// prefix) by its own parsing, which takes each name as it stands.
+// Asks the shell through the item list of `path` (a plain path, without the `\\?\` prefix).
 DWORD_PTR QueryThroughItemList(const std::wstring& path, SHFILEINFOA& info, UINT flags)
 {
-    PIDLIST_ABSOLUTE list = nullptr;
-    if (FAILED(late::SHParseDisplayName(path.c_str(), nullptr, &list, 0, nullptr)) || !list)
+    UniqueItemIdList item = ItemListOf(path);
+    if (!item)
         return 0;
-    UniqueItemIdList item(list);
     return KeptIfFound(
         late::SHGetFileInfoA(reinterpret_cast<LPCSTR>(item.get()), 0, &info, sizeof info, flags | SHGFI_PIDL), info);
 }
 
-// The shell parses no path past MAX_PATH. For a file there (with no short form that fits) it is told
-// the file's name and that it is a plain file, and answers as for any file of that name: its type's
-// name and icon, from the type's registration.
+// Where the shell makes no item list of a file that is there (a path past MAX_PATH, which it does not
+// parse; a file in a folder whose name ends in a dot, which it cannot list), it is told the file's name
+// and that it is a plain file, and answers as for any file of that name: its type's name and icon,
+// from the type's registration.
 DWORD_PTR QueryByName(const std::wstring& path, SHFILEINFOA& info, UINT flags)
 {
     const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
@@ -63,30 +58,33 @@ DWORD_PTR QueryByName(const std::wstring& path, SHFILEINFOA& info, UINT flags)
     return found;
 }
 
+// The shell's facts of the file at the wide path `widePath` (plain or `\\?\`), by its own names. Only
+// a file that is there is asked for, so that a vanished one gets no made-up facts.
+DWORD_PTR QueryWide(const std::wstring& widePath, SHFILEINFOA& info, UINT flags)
+{
+    if (GetFileAttributesW(VerbatimPath(widePath).c_str()) == INVALID_FILE_ATTRIBUTES)
+        return 0;
+    const std::wstring path = WideLongPath(widePath);
+    if (DWORD_PTR found = QueryThroughItemList(path, info, flags))
+        return found;
+    return QueryByName(path, info, flags);
+}
+
 DWORD_PTR Query(const std::string& path, SHFILEINFOA& info, UINT flags)
 {
-    const bool verbatim = path.rfind(kVerbatimPrefix, 0) == 0;
-    if (!verbatim) {
+    // The shell's parser takes no `\\?\` path, and loses some files reached through short names: it
+    // goes on from the long names of the path's folders, and a folder whose long name the path rules
+    // alter ("cartella.", opened through its short name) loses the file.
+    if (path.rfind(kVerbatimPrefix, 0) != 0) {
         if (DWORD_PTR found = KeptIfFound(late::SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, flags), info))
             return found;
-        // The shell's parser goes on from the long names of the path's folders: a folder whose long
-        // name the path rules alter ("cartella.", opened through its short name) loses the file.
-        // Only a file that is there is asked for again, so that a vanished one gets no made-up facts.
-        if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
-            return 0;
     }
-    return QueryThroughItemList(PlainPath(WideFromAnsi(path)), info, flags);
+    return QueryWide(WideFromAnsi(path), info, flags);
 }
 
 DWORD_PTR Query(const std::wstring& widePath, SHFILEINFOA& info, UINT flags)
 {
-    // An item list is made for any path, whether a file is there or not.
-    if (GetFileAttributesW(widePath.c_str()) == INVALID_FILE_ATTRIBUTES)
-        return 0;
-    const std::wstring plain = PlainPath(widePath);
-    if (DWORD_PTR found = QueryThroughItemList(plain, info, flags))
-        return found;
-    return plain.size() >= MAX_PATH ? QueryByName(plain, info, flags) : 0;
+    return QueryWide(widePath, info, flags);
 }
 
 // The icon at `size` pixels from where the shell reads the file's icon, if the shell found that place;

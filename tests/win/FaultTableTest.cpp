@@ -700,7 +700,7 @@ TEST_P(EnterFaults, NothingReportedAndTheListsStay)
     EXPECT_EQ(FolderTexts(), texts);
     // Built again on the same folder: its item is the one selected.
     ASSERT_GE(Folders().ItemIndex(), 0);
-    EXPECT_EQ(Folders().Items()[static_cast<size_t>(Folders().ItemIndex())].path, folder);
+    EXPECT_EQ(Folders().Items()[static_cast<size_t>(Folders().ItemIndex())].path, Wide(folder));
     EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
 }
 

@@ -235,8 +235,8 @@ TEST_F(ListedNames, NamesWithCharactersWindowsForbidsShowTheirOwnFileOrNone)
     ExpectEachItemShowsItsOwnFile({std::begin(kHostFiles), std::end(kHostFiles)});
 }
 
-// `name` as it looks in the list: in the list's font, two pixels from the left, on the window colour.
-Pixels NameAsWritten(HWND list, const std::wstring& name, int width, int height)
+// `name` as it looks in the list: in the list's font, `left` pixels from the left, on the window colour.
+Pixels NameAsWritten(HWND list, const std::wstring& name, int left, int width, int height)
 {
     return DrawnPixels(width, height, [&](HDC dc) {
         RECT rect{0, 0, width, height};
@@ -244,31 +244,76 @@ Pixels NameAsWritten(HWND list, const std::wstring& name, int width, int height)
         ScopedSelectObject font(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        TextOutW(dc, 2, 0, name.c_str(), static_cast<int>(name.size()));
+        RECT textRect{left, 0, width, height};
+        DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     });
 }
 
-TEST_F(ListedNames, ANameTheCodePageSpellsIsDrawnAsTheFileSystemNamesIt)
+// The pixels of columns `left` and after.
+std::vector<COLORREF> ColumnsFrom(const Pixels& pixels, int left)
 {
-    // Under UTF-8 as the ANSI code page every name here is spelt; under a Western one, a few.
-    for (const FileCase& file : kFiles)
-        folder_.AddWideFile(file.name, "x");
-    OpenWindow(folder_.Path());
-    HWND list = form_->FileListBox1->Handle();
-    constexpr int kWidth = 140;
-    int compared = 0;
-    for (int index = 0; index < form_->FileListBox1->Count(); ++index) {
-        const std::string text = form_->FileListBox1->Item(index);
-        auto named = std::find_if(std::begin(kFiles), std::end(kFiles),
-                                  [&](const FileCase& file) { return Wide(text) == file.name; });
-        if (named == std::end(kFiles))
-            continue;  // a best fit: drawn as its text, which is not the file system's name
-        SCOPED_TRACE(text);
-        ++compared;
-        auto drawn = owner_drawn::DrawItem(list, ODT_LISTBOX, index, kWidth, TFileListBox::kItemHeight);
-        EXPECT_EQ(drawn.colours, NameAsWritten(list, named->name, kWidth, TFileListBox::kItemHeight).colours);
+    std::vector<COLORREF> columns;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = left; x < pixels.width; ++x)
+            columns.push_back(pixels.At(x, y));
+    return columns;
+}
+
+// Names in scripts a Western code page does not spell, each with a size of its own.
+const FileCase kScripts[] = {
+    {L"\u65E5\u672C\u8A9E", 1},                                // Japanese
+    {L"\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442", 2},  // Cyrillic
+    {L"\u03B5\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC", 3},  // Greek
+    {L"\U0001F600 sorriso", 4},                                  // an emoji, beyond the first plane
+    {L"piano", 5},
+};
+
+TEST_F(ListedNames, EveryNameIsDrawnAsTheFileSystemNamesItInBothLists)
+{
+    for (const FileCase& name : kScripts) {
+        folder_.AddWideFile(name.name + L".txt", std::string(static_cast<size_t>(name.size), 'x'));
+        folder_.AddWideFolder(name.name);
     }
-    EXPECT_GE(compared, GetACP() == CP_UTF8 ? static_cast<int>(std::size(kFiles)) : 8);
+    OpenWindow(folder_.Path());
+    constexpr int kWidth = 140;
+
+    // The file list: each item, selected, shows which file it is by its size, and is drawn as that
+    // file's name.
+    HWND files = form_->FileListBox1->Handle();
+    ASSERT_EQ(form_->FileListBox1->Count(), static_cast<int>(std::size(kScripts)));
+    for (int index = 0; index < form_->FileListBox1->Count(); ++index) {
+        SelectFileAt(*form_, index);
+        auto file = std::find_if(std::begin(kScripts), std::end(kScripts),
+                                 [&](const FileCase& name) { return std::to_string(name.size) == Size(); });
+        ASSERT_NE(file, std::end(kScripts)) << "item " << index << " shows " << Size() << " bytes";
+        SCOPED_TRACE(Narrow(file->name));
+        auto drawn = owner_drawn::DrawItem(files, ODT_LISTBOX, index, kWidth, TFileListBox::kItemHeight);
+        EXPECT_EQ(drawn.colours,
+                  NameAsWritten(files, file->name + L".txt", TFileListBox::kTextIndent, kWidth, TFileListBox::kItemHeight)
+                      .colours);
+    }
+
+    // The folder list: every subfolder is there by its own name, drawn as it after its picture.
+    HWND folders = form_->DirectoryListBox1->Handle();
+    const std::vector<FolderItem>& items = form_->DirectoryListBox1->Items();
+    std::vector<std::wstring> listed, made;
+    for (const FileCase& name : kScripts)
+        made.push_back(name.name);
+    for (int index = 0; index < static_cast<int>(items.size()); ++index) {
+        const FolderItem& item = items[static_cast<size_t>(index)];
+        if (item.picture != FolderPicture::Closed)
+            continue;
+        listed.push_back(item.name);
+        SCOPED_TRACE(item.text);
+        const int textLeft = item.indent + 16 + TDirectoryListBox::kTextAfterPicture;
+        auto drawn = owner_drawn::DrawItem(folders, ODT_LISTBOX, index, 2 * kWidth, TDirectoryListBox::kItemHeight);
+        EXPECT_EQ(ColumnsFrom(drawn, textLeft),
+                  ColumnsFrom(NameAsWritten(folders, item.name, textLeft, 2 * kWidth, TDirectoryListBox::kItemHeight),
+                              textLeft));
+    }
+    std::sort(listed.begin(), listed.end());
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(listed, made);
 }
 
 TEST_F(ListedNames, TextsAreThoseOfTheAnsiEnumeration)
@@ -297,7 +342,6 @@ TEST_F(ListedNames, TextsAreThoseOfTheAnsiEnumeration)
 struct FolderCase {
     const char* why;
     std::wstring name;
-    bool opens;
 };
 
 void PrintTo(const FolderCase& folder, std::ostream* out)
@@ -306,12 +350,12 @@ void PrintTo(const FolderCase& folder, std::ostream* out)
 }
 
 const FolderCase kFolders[] = {
-    {"GreekName", L"\u03B5\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC", true},  // "ελληνικά": "e???????"
-    {"TrailingDot", L"cartella.", true},
-    {"TrailingSpace", L"spazio ", true},
-    // No short name, and a current folder named so would be misread by every later ANSI call: it is
-    // treated as a folder that cannot be entered.
-    {"DeviceName", L"aux", false},
+    {"GreekName", L"\u03B5\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC"},  // "ελληνικά": "e???????"
+    {"TrailingDot", L"cartella."},
+    {"TrailingSpace", L"spazio "},
+    // No short name that the path rules leave alone: the lists keep it by its wide path, and the
+    // current folder stays above it.
+    {"DeviceName", L"aux"},
 };
 
 // A folder with a file inside, beside a file of its own, for each test.
@@ -378,32 +422,20 @@ TEST_P(ListedFolders, OpenFromTheFolderListAndListTheirFiles)
     OpenWindow(tree_.Path());
     TDirectoryListBox& folders = *form_->DirectoryListBox1;
     const std::vector<FolderItem> before = folders.Items();
-    auto texts = [&folders] {
-        std::vector<std::string> shown;
-        for (const FolderItem& item : folders.Items())
-            shown.push_back(item.text);
-        return shown;
-    };
-    const std::vector<std::string> textsBefore = texts();
     auto item = std::find_if(before.begin(), before.end(),
                              [&](const FolderItem& it) { return it.text == Narrow(folder.name); });
     ASSERT_NE(item, before.end()) << Narrow(folder.name) << " is not listed";
     DoubleClick(static_cast<int>(item - before.begin()));
 
-    if (!folder.opens) {
-        EXPECT_EQ(folders.Directory(), tree_.Path());
-        EXPECT_EQ(texts(), textsBefore);
-        EXPECT_EQ(form_->FileListBox1->Directory(), tree_.Path());
-        EXPECT_EQ(form_->FileListBox1->Count(), 1);  // fuori.txt
-        return;
-    }
     // The folder list shows the path as the platform gives it back, which reaches the folder.
     EXPECT_EQ(LongFormOf(folders.Directory()), Wide(tree_.Path()) + L"\\" + folder.name);
     EXPECT_EQ(form_->FileListBox1->Directory(), folders.Directory());
-    EXPECT_EQ(CurrentDirectory(), folders.Directory());
+    // The process's current folder holds it, by its short name where the path rules would misread its
+    // own; where it has none that does, the current folder is the one above it.
+    EXPECT_EQ(CurrentDirectory(), folder.name == L"aux" ? tree_.Path() : folders.Directory());
     const FolderItem& current = folders.Items()[static_cast<size_t>(folders.ItemIndex())];
     EXPECT_EQ(current.picture, FolderPicture::Current);
-    EXPECT_EQ(current.text, folders.Directory().substr(folders.Directory().rfind('\\') + 1));
+    EXPECT_EQ(current.name, folder.name) << "shown by its own name";
     ExpectItsFileListedAndReached();
 
     // Its parent's item goes back.
@@ -467,20 +499,12 @@ TEST_P(ListedFoldersStartedInside, TheListsReachIt)
     ExpectItsFileListedAndReached();
 }
 
-std::vector<FolderCase> FoldersThatOpen()
-{
-    std::vector<FolderCase> folders;
-    std::copy_if(std::begin(kFolders), std::end(kFolders), std::back_inserter(folders),
-                 [](const FolderCase& folder) { return folder.opens; });
-    return folders;
-}
-
 std::string CaseName(const ::testing::TestParamInfo<FolderCase>& c)
 {
     return c.param.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ListedFolders, ::testing::ValuesIn(kFolders), CaseName);
-INSTANTIATE_TEST_SUITE_P(Folders, ListedFoldersStartedInside, ::testing::ValuesIn(FoldersThatOpen()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Folders, ListedFoldersStartedInside, ::testing::ValuesIn(kFolders), CaseName);
 
 }  // namespace
