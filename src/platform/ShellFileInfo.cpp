@@ -34,15 +34,17 @@ DWORD_PTR QueryThroughItemList(const std::wstring& path, SHFILEINFOA& info, UINT
         late::SHGetFileInfoA(reinterpret_cast<LPCSTR>(item.get()), 0, &info, sizeof info, flags | SHGFI_PIDL), info);
 }
 
-// Where the shell makes no item list of a file that is there (a path past MAX_PATH, which it does not
-// parse; a file in a folder whose name ends in a dot, which it cannot list), it is told the file's name
+// Where the shell makes no item list of a file that is there (a path past MAX_PATH, which it parses
+// wrongly or not at all; a file in a folder whose name ends in a dot, which it cannot list), it is told the file's name
 // and that it is a plain file, and answers as for any file of that name: its type's name and icon,
 // from the type's registration.
 DWORD_PTR QueryByName(const std::wstring& path, SHFILEINFOA& info, UINT flags)
 {
-    const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
+    // The name alone, at its drive's root: the shell is not to look for the file, and a name relative to
+    // a long current folder would make a long path again (Wine then answers "File" with no name).
+    const std::wstring named = path.substr(0, path.find(L'\\') + 1) + path.substr(path.find_last_of(L'\\') + 1);
     SHFILEINFOW wide{};
-    DWORD_PTR found = late::SHGetFileInfoW(name.c_str(), FILE_ATTRIBUTE_NORMAL, &wide, sizeof wide,
+    DWORD_PTR found = late::SHGetFileInfoW(named.c_str(), FILE_ATTRIBUTE_NORMAL, &wide, sizeof wide,
                                            flags | SHGFI_USEFILEATTRIBUTES);
     if (!found) {
         if (wide.hIcon)
@@ -65,8 +67,11 @@ DWORD_PTR QueryWide(const std::wstring& widePath, SHFILEINFOA& info, UINT flags)
     if (GetFileAttributesW(VerbatimPath(widePath).c_str()) == INVALID_FILE_ATTRIBUTES)
         return 0;
     const std::wstring path = WideLongPath(widePath);
-    if (DWORD_PTR found = QueryThroughItemList(path, info, flags))
-        return found;
+    // Past MAX_PATH the shell may still make an item list, of a path it has cut short.
+    if (path.size() < MAX_PATH) {
+        if (DWORD_PTR found = QueryThroughItemList(path, info, flags))
+            return found;
+    }
     return QueryByName(path, info, flags);
 }
 

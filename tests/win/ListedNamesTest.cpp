@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -316,6 +317,75 @@ TEST_F(ListedNames, EveryNameIsDrawnAsTheFileSystemNamesItInBothLists)
     EXPECT_EQ(listed, made);
 }
 
+TEST_F(ListedNames, TheFolderListTheFileListAndTheTypingSearchOrderAndMatchNamesAlike)
+{
+    // Accented, Greek, Cyrillic, mixed case and digits. No Latin name begins with "a": under a Western
+    // code page the Greek and Cyrillic names have best fits that do ("\u03B1\u03B2\u03B3" is "a\xDF?"),
+    // and would sort and match among the Latin names if their ANSI texts were compared.
+    const std::wstring names[] = {L"Beta",
+                                  L"b10",
+                                  L"b9",
+                                  L"erba",
+                                  L"\u00C8rba",
+                                  L"Zeta",
+                                  L"zz",
+                                  L"\u03B1\u03B2\u03B3",
+                                  L"\u0391\u03BB\u03C6\u03B1",
+                                  L"\u0430\u0437\u0431\u0443\u043A\u0430",
+                                  L"\u0411\u0443\u043A\u0432\u0430"};
+    std::map<std::string, std::wstring> fileOfSize;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        folder_.AddWideFile(names[i] + L".txt", std::string(i + 1, 'x'));
+        folder_.AddWideFolder(names[i]);
+        fileOfSize[std::to_string(i + 1)] = names[i] + L".txt";
+    }
+    // The order the platform's comparison gives the names in their own letters, without regard to case.
+    auto sorted = [](std::vector<std::wstring> texts) {
+        std::stable_sort(texts.begin(), texts.end(), [](const std::wstring& a, const std::wstring& b) {
+            return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_LESS_THAN;
+        });
+        return texts;
+    };
+    std::vector<std::wstring> folderNames(std::begin(names), std::end(names)), fileNames;
+    for (const std::wstring& name : names)
+        fileNames.push_back(name + L".txt");
+    OpenWindow(folder_.Path());
+
+    std::vector<std::wstring> listedFolders;
+    for (const FolderItem& item : form_->DirectoryListBox1->Items())
+        if (item.picture == FolderPicture::Closed)
+            listedFolders.push_back(item.name);
+    EXPECT_EQ(listedFolders, sorted(folderNames)) << "the folder list's order";
+
+    // Each file, selected, shows its own size: the order of the sizes is the order of the files.
+    std::vector<std::wstring> listedFiles;
+    for (int index = 0; index < form_->FileListBox1->Count(); ++index) {
+        SelectFileAt(*form_, index);
+        listedFiles.push_back(fileOfSize[Size()]);
+    }
+    const std::vector<std::wstring> fileOrder = sorted(fileNames);
+    EXPECT_EQ(listedFiles, fileOrder) << "the file list's order";
+
+    // Typed alone, a letter selects the first file, in that order, whose own name begins with it, or
+    // leaves the selection where it is when none does.
+    TFileListBox& files = *form_->FileListBox1;
+    std::uint32_t now = 0;
+    files.Clock = [&now] { return now += 1000; };  // each letter a prefix of its own
+    for (char letter : {'b', 'a', 'e', 'z', 'o'}) {
+        SCOPED_TRACE(std::string("typed ") + letter);
+        const int before = files.ItemIndex();
+        SendMessageA(files.Handle(), WM_CHAR, static_cast<WPARAM>(letter), 0);
+        const wchar_t typed[] = {static_cast<wchar_t>(letter), 0};
+        int expected = before;
+        for (std::size_t i = 0; i < fileOrder.size(); ++i)
+            if (CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, fileOrder[i].c_str(), 1, typed, 1) == CSTR_EQUAL) {
+                expected = static_cast<int>(i);
+                break;
+            }
+        EXPECT_EQ(files.ItemIndex(), expected);
+    }
+}
+
 TEST_F(ListedNames, TextsAreThoseOfTheAnsiEnumeration)
 {
     for (const FileCase& file : kFiles)
@@ -359,7 +429,7 @@ const FolderCase kFolders[] = {
 };
 
 // A folder with a file inside, beside a file of its own, for each test.
-class FolderTree : public MainWindowTest {
+class FolderTree : public ListedNames {
 protected:
     void Make(const FolderCase& folder)
     {
@@ -398,6 +468,10 @@ protected:
         SelectFileAt(*form_, 0);
         EXPECT_EQ(WindowText(form_->lblSize->Handle()), "301");
         EXPECT_EQ(WindowText(form_->lblDisplayName->Handle()), "dentro.txt");
+        const ShellFacts expected = PlainNamedFacts({L"dentro.txt", 301});
+        EXPECT_EQ(Type(), expected.type);
+        ASSERT_TRUE(Capture().HasHandle());
+        EXPECT_EQ(ReadIconPicture(Capture().Handle()), expected.icon);
     }
 
     TempFolder tree_;
@@ -505,6 +579,110 @@ std::string CaseName(const ::testing::TestParamInfo<FolderCase>& c)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ListedFolders, ::testing::ValuesIn(kFolders), CaseName);
+
+// ---- Paths of every length ----
+
+// A file whose full path, or a folder whose path, is `length` characters long; on a volume with or
+// without short names. At 260 characters and more the ANSI calls take no path: the lists reach such
+// names by their short forms where the volume keeps them, else by their wide paths.
+struct LengthCase {
+    int length;
+    bool shortNames;
+};
+
+std::string LengthCaseName(const LengthCase& c)
+{
+    return std::to_string(c.length) + (c.shortNames ? "" : "WithoutShortNames");
+}
+
+void PrintTo(const LengthCase& c, std::ostream* out)
+{
+    *out << LengthCaseName(c);
+}
+
+std::vector<LengthCase> LengthCases()
+{
+    std::vector<LengthCase> cases;
+    for (bool shortNames : {true, false})
+        for (int length : {259, 260, 261, 280})
+            cases.push_back({length, shortNames});
+    return cases;
+}
+
+// The process's current folder by its own names, as the file system gives them.
+std::wstring CurrentFolderByItsNames()
+{
+    std::wstring current(32768, L'\0');
+    current.resize(GetCurrentDirectoryW(static_cast<DWORD>(current.size()), current.data()));
+    // The plain form: the names here are plain, and Wine expands no short name in the `\\?\` form.
+    std::wstring full(32768, L'\0');
+    full.resize(GetLongPathNameW(current.c_str(), full.data(), static_cast<DWORD>(full.size())));
+    return full;
+}
+
+class PathsOfEveryLength : public FolderTree, public ::testing::WithParamInterface<LengthCase> {
+protected:
+    void SetUp() override
+    {
+        if (!GetParam().shortNames)
+            volume_.emplace();
+        base_ = Wide(tree_.Path());
+    }
+
+    std::optional<NoShortNames> volume_;
+    std::wstring base_;
+};
+
+TEST_P(PathsOfEveryLength, AFileShowsItsOwnFactsAndSavesItsIcon)
+{
+    const LengthCase& c = GetParam();
+    constexpr std::size_t kNameLength = 40;
+    const std::wstring inner(c.length - base_.size() - 2 - kNameLength, L'p');
+    const std::wstring name = L"f" + std::wstring(kNameLength - 5, L'x') + L".txt";
+    tree_.AddWideFolder(inner);
+    tree_.AddWideFile(inner + L"\\" + name, std::string(123, 'z'));
+    ASSERT_EQ(base_.size() + 1 + inner.size() + 1 + name.size(), static_cast<std::size_t>(c.length));
+
+    OpenWindow(tree_ / Narrow(inner));
+    ASSERT_EQ(form_->FileListBox1->Count(), 1);
+    ExpectEachItemShowsItsOwnFile({{name, 123}});
+}
+
+TEST_P(PathsOfEveryLength, AFolderOpensListsItsFilesAndGoesBack)
+{
+    const LengthCase& c = GetParam();
+    const std::wstring name(c.length - base_.size() - 1, L'q');
+    tree_.AddWideFolder(name);
+    tree_.AddWideFile(name + L"\\dentro.txt", std::string(301, 'd'));
+    tree_.AddFile("fuori.txt", std::string(302, 'f'));
+    ASSERT_EQ(base_.size() + 1 + name.size(), static_cast<std::size_t>(c.length));
+
+    OpenWindow(tree_.Path());
+    TDirectoryListBox& folders = *form_->DirectoryListBox1;
+    const std::vector<FolderItem> items = folders.Items();
+    auto item = std::find_if(items.begin(), items.end(), [&](const FolderItem& it) { return it.name == name; });
+    ASSERT_NE(item, items.end()) << "not listed";
+    DoubleClick(static_cast<int>(item - items.begin()));
+
+    const FolderItem& current = folders.Items()[static_cast<size_t>(folders.ItemIndex())];
+    EXPECT_EQ(current.picture, FolderPicture::Current);
+    EXPECT_EQ(current.name, name);
+    EXPECT_EQ(form_->FileListBox1->Directory(), folders.Directory());
+    ExpectItsFileListedAndReached();
+    // The process's current folder holds a path of 258 characters and its trailing backslash, or the
+    // folder's short form; else it stays on the folder above, and the lists keep the folder themselves.
+    const bool held = c.length <= MAX_PATH - 2 || c.shortNames;
+    EXPECT_EQ(CurrentFolderByItsNames(), held ? base_ + L"\\" + name : base_);
+
+    DoubleClick(folders.ItemIndex() - 1);
+    EXPECT_EQ(folders.Directory(), tree_.Path());
+    ASSERT_EQ(form_->FileListBox1->Count(), 1);
+    SelectFileAt(*form_, 0);
+    EXPECT_EQ(Size(), "302");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, PathsOfEveryLength, ::testing::ValuesIn(LengthCases()),
+                         [](const ::testing::TestParamInfo<LengthCase>& c) { return LengthCaseName(c.param); });
 INSTANTIATE_TEST_SUITE_P(Folders, ListedFoldersStartedInside, ::testing::ValuesIn(kFolders), CaseName);
 
 }  // namespace
