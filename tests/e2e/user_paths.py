@@ -159,15 +159,19 @@ def rows() -> list[Row]:
                      lambda p, f: (p.keys("Escape"), p.focus("files"), p.keys("Return", "Escape")),
                      labels=["....", "....", "...."]))
     # Opening a folder: a double click, or Enter on it.
-    def open_folder(p: Program, f: str, way: str) -> None:
-        index = probe("items", CAPTION, "folders").index("dentro")
-        if way == "click":
-            p.click_item("folders", index, double=True)
-        else:
-            p.keys(*["Down"] * (index - int(folder_index(p))), "Return")
     for way in ("click", "keys"):
         table.append(Row(f"open a folder by {way}", {"dentro/": None, "dentro/interno.txt": b"x", "fuori.txt": b"y"},
-                         lambda p, f, way=way: open_folder(p, f, way), items=("files", ["interno.txt"])))
+                         lambda p, f, way=way: open_folder(p, "dentro", way), items=("files", ["interno.txt"])))
+    # Past MAX_PATH: a file whose full path is 267 characters, and a folder of 267 opened, its file
+    # selected; each shows its own facts.
+    for way in ("click", "keys"):
+        table.append(Row(f"select a file of a 267-character path by {way}", {LONG_FILE: LETTER},
+                         lambda p, f, way=way: select_first_file(p, way),
+                         labels=[LONG_FILE, TEXT_TYPE, str(len(LETTER))]))
+        table.append(Row(f"open a folder of a 267-character path by {way}",
+                         {LONG_FOLDER + "/": None, LONG_FOLDER + "/interno.txt": LETTER, "fuori.txt": b"y"},
+                         lambda p, f, way=way: (open_folder(p, LONG_FOLDER, way), select_first_file(p, "keys")),
+                         items=("files", ["interno.txt"]), labels=["interno.txt", TEXT_TYPE, str(len(LETTER))]))
     # Picking a drive: from the open drop-down with the mouse, or by its letter on the keyboard.
     def pick_drive_c(p: Program, f: str, way: str) -> None:
         if way == "click":
@@ -215,6 +219,23 @@ def rows() -> list[Row]:
                          lambda p, f, way=way: full_disk_save(p, f, way),
                          message="Stream write error.", on_disk=None))
     return table
+
+
+def open_folder(p: Program, name: str, way: str) -> None:
+    """Opens the subfolder `name` of the folder list: a double click on it, or the arrow keys and Enter."""
+    index = probe("items", CAPTION, "folders").index(name)
+    if way == "click":
+        p.click_item("folders", index, double=True)
+    else:
+        p.keys(*["Down"] * (index - int(folder_index(p))), "Return")
+
+
+# The fixture folder's path as the program sees it: the temporary folder, "zefirolo-" and eight letters.
+FIXTURE_LENGTH = len(windows_path(os.path.join(tempfile.gettempdir(), "zefirolo-" + "x" * 8)))
+LONG_PATH = 267
+LONG_FILE = "l" * (LONG_PATH - FIXTURE_LENGTH - 1 - 4) + ".txt"
+LONG_FOLDER = "c" * (LONG_PATH - FIXTURE_LENGTH - 1)
+TEXT_TYPE = "Text Document"
 
 
 # Each of a size of its own, so that the size shown tells which file an item reached.
