@@ -37,7 +37,7 @@ timed "32-bit runtime" prepare_32_bit_runtime
 # seen) as it runs. Then everything else, one test at a time: several tests use the one desktop, its
 # focus and real input.
 # The tables of names and of the user's paths, and the conversions, are also run under UTF-8.
-utf8_tests='^(AnsiText\.|ListedNames\.|Folders/ListedFolders|ListedFoldersWithoutShortNames\.|EndToEnd\.UserPaths$)'
+utf8_tests='^(AnsiText\.|ListedNames\.|Folders/ListedFolders|ListedFoldersWithoutShortNames\.|Lengths/|EndToEnd\.UserPaths$)'
 for target in win64 win32; do
   export ZEFIROLO_TARGET=$target
   timed "$target fault table" tools/wine-session.sh bash -c \
