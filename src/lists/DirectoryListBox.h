@@ -41,7 +41,7 @@ public:
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     ItemLook LookOf(std::size_t index) const override;
-    std::wstring DrawnText(std::size_t index) const override { return items_[index].name; }
+    std::wstring ItemName(std::size_t index) const override { return items_[index].name; }
     std::size_t ItemsHeld() const override { return items_.size(); }
     // A double click opens the selected item.
     void Act() override { OpenSelected(); }

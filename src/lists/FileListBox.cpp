@@ -114,7 +114,7 @@ std::wstring TFileListBox::WideFileName() const
     return WideReachingPath(folder_.widePath, std::string(names_[*index]), reaches_[*index]);
 }
 
-std::wstring TFileListBox::DrawnText(std::size_t index) const
+std::wstring TFileListBox::ItemName(std::size_t index) const
 {
     return WideNameOf(std::string(names_[index]), reaches_[index]);
 }
@@ -141,7 +141,7 @@ LRESULT TFileListBox::FindItem(WPARAM start, const std::wstring& text, bool whol
         first = -1;
     for (int step = 1; step <= count; ++step) {
         const auto index = static_cast<std::size_t>((first + step) % count);
-        const std::wstring name = DrawnText(index);
+        const std::wstring name = ItemName(index);
         if (whole ? CompareNames(name, text) == CSTR_EQUAL : BeginsWith(name, text))
             return static_cast<LRESULT>(index);
     }

@@ -56,7 +56,7 @@ public:
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     ItemLook LookOf(std::size_t) const override { return ItemLook{nullptr, 0, Scaled(kTextIndent)}; }
-    std::wstring DrawnText(std::size_t index) const override;
+    std::wstring ItemName(std::size_t index) const override;
     std::size_t ItemsHeld() const override { return names_.Size(); }
     // Every selection the user makes raises OnClick.
     void Act() override { Click(); }

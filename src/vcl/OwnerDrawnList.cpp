@@ -41,7 +41,7 @@ std::string TOwnerDrawnList::Item(int index) const
     return text;
 }
 
-std::wstring TOwnerDrawnList::DrawnText(std::size_t index) const
+std::wstring TOwnerDrawnList::ItemName(std::size_t index) const
 {
     // In the wide form: the ANSI form would be read in the font's character set, not the ANSI code
     // page (a name in UTF-8 would show as its bytes).
@@ -72,7 +72,7 @@ bool TOwnerDrawnList::DrawItem(const DRAWITEMSTRUCT& item)
         if (look.picture && *look.picture)
             look.picture->Draw(dc, rect.left + look.pictureLeft,
                                rect.top + (rect.bottom - rect.top - look.picture->Height()) / 2);
-        std::wstring text = DrawnText(item.itemID);
+        std::wstring text = ItemName(item.itemID);
         RECT textRect = rect;
         textRect.left += look.textLeft;
         ScopedSelectObject font(dc, Font().Handle());
