@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "lists/ListedName.h"
+#include "lists/LowerCase.h"
 #include "lists/NameComparison.h"
 #include "platform/AnsiText.h"
 #include "platform/Paths.h"
@@ -26,13 +27,6 @@ std::vector<std::wstring> SplitNames(const std::wstring& rest)
         start = end + 1;
     }
     return names;
-}
-
-std::wstring LowerCase(std::wstring text)
-{
-    if (!text.empty())
-        CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
-    return text;
 }
 
 }  // namespace

@@ -75,9 +75,9 @@ BOOL GetSaveFileNameA(OPENFILENAMEA* dialog)
     return function ? function(dialog) : FALSE;
 }
 
-DWORD WNetGetConnectionA(LPCSTR localName, LPSTR remoteName, LPDWORD length)
+DWORD WNetGetConnectionW(LPCWSTR localName, LPWSTR remoteName, LPDWORD length)
 {
-    static auto* const function = Find<decltype(::WNetGetConnectionA)>("mpr.dll", "WNetGetConnectionA");
+    static auto* const function = Find<decltype(::WNetGetConnectionW)>("mpr.dll", "WNetGetConnectionW");
     return function ? function(localName, remoteName, length) : ERROR_NO_NETWORK;
 }
 

@@ -23,7 +23,7 @@ PIDLIST_ABSOLUTE ILCombine(PCIDLIST_ABSOLUTE folder, PCUIDLIST_RELATIVE item);
 HRESULT SHGetDesktopFolder(IShellFolder** folder);
 void CoTaskMemFree(LPVOID memory);
 BOOL GetSaveFileNameA(OPENFILENAMEA* dialog);
-DWORD WNetGetConnectionA(LPCSTR localName, LPSTR remoteName, LPDWORD length);
+DWORD WNetGetConnectionW(LPCWSTR localName, LPWSTR remoteName, LPDWORD length);
 HRESULT CoInitializeEx(LPVOID reserved, DWORD model);
 void CoUninitialize();
 // Whether the program may give the file calls paths past MAX_PATH (Windows 10 1607 and later, for a

@@ -656,9 +656,9 @@ const EnterCase kEnterCases[] = {
          EXPECT_FALSE(GetLogicalDrives() & (DWORD{1} << ('q' - 'a'))) << "Q: exists here";
      },
      [](EnterFaults& t) {
-         t.ReplaceDriveSelector({{'c', DRIVE_FIXED, "", std::nullopt},
-                                 {'q', DRIVE_CDROM, "", std::nullopt},
-                                 {'z', DRIVE_FIXED, "", std::nullopt}});
+         t.ReplaceDriveSelector({{'c', DRIVE_FIXED, L"", std::nullopt},
+                                 {'q', DRIVE_CDROM, L"", std::nullopt},
+                                 {'z', DRIVE_FIXED, L"", std::nullopt}});
          SendMessageA(t.drives_->Handle(), WM_CHAR, 'q', 0);  // its letter typed on the closed selector
          EXPECT_EQ(t.drives_->Drive(), 'q') << "the selector shows the drive chosen";
      },

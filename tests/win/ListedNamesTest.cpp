@@ -236,30 +236,6 @@ TEST_F(ListedNames, NamesWithCharactersWindowsForbidsShowTheirOwnFileOrNone)
     ExpectEachItemShowsItsOwnFile({std::begin(kHostFiles), std::end(kHostFiles)});
 }
 
-// `name` as it looks in the list: in the list's font, `left` pixels from the left, on the window colour.
-Pixels NameAsWritten(HWND list, const std::wstring& name, int left, int width, int height)
-{
-    return DrawnPixels(width, height, [&](HDC dc) {
-        RECT rect{0, 0, width, height};
-        FillRect(dc, &rect, GetSysColorBrush(COLOR_WINDOW));
-        ScopedSelectObject font(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        RECT textRect{left, 0, width, height};
-        DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    });
-}
-
-// The pixels of columns `left` and after.
-std::vector<COLORREF> ColumnsFrom(const Pixels& pixels, int left)
-{
-    std::vector<COLORREF> columns;
-    for (int y = 0; y < pixels.height; ++y)
-        for (int x = left; x < pixels.width; ++x)
-            columns.push_back(pixels.At(x, y));
-    return columns;
-}
-
 // Names in scripts a Western code page does not spell, each with a size of its own.
 const FileCase kScripts[] = {
     {L"\u65E5\u672C\u8A9E", 1},                                // Japanese
@@ -290,7 +266,8 @@ TEST_F(ListedNames, EveryNameIsDrawnAsTheFileSystemNamesItInBothLists)
         SCOPED_TRACE(Narrow(file->name));
         auto drawn = owner_drawn::DrawItem(files, ODT_LISTBOX, index, kWidth, TFileListBox::kItemHeight);
         EXPECT_EQ(drawn.colours,
-                  NameAsWritten(files, file->name + L".txt", TFileListBox::kTextIndent, kWidth, TFileListBox::kItemHeight)
+                  owner_drawn::TextAsDrawn(files, file->name + L".txt", TFileListBox::kTextIndent, kWidth,
+                                           TFileListBox::kItemHeight)
                       .colours);
     }
 
@@ -308,9 +285,10 @@ TEST_F(ListedNames, EveryNameIsDrawnAsTheFileSystemNamesItInBothLists)
         SCOPED_TRACE(item.text);
         const int textLeft = item.indent + 16 + TDirectoryListBox::kTextAfterPicture;
         auto drawn = owner_drawn::DrawItem(folders, ODT_LISTBOX, index, 2 * kWidth, TDirectoryListBox::kItemHeight);
-        EXPECT_EQ(ColumnsFrom(drawn, textLeft),
-                  ColumnsFrom(NameAsWritten(folders, item.name, textLeft, 2 * kWidth, TDirectoryListBox::kItemHeight),
-                              textLeft));
+        EXPECT_EQ(owner_drawn::ColumnsFrom(drawn, textLeft),
+                  owner_drawn::ColumnsFrom(owner_drawn::TextAsDrawn(folders, item.name, textLeft, 2 * kWidth,
+                                                                    TDirectoryListBox::kItemHeight),
+                                           textLeft));
     }
     std::sort(listed.begin(), listed.end());
     std::sort(made.begin(), made.end());
