@@ -33,20 +33,6 @@ std::wstring WideCurrentDirectory()
     return PlainPath(FilledPath([](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); }));
 }
 
-}  // namespace
-
-std::wstring WideLongPath(const std::wstring& path)
-{
-    // Asked in the `\\?\` form where the path rules would misread a name (a trailing dot or space);
-    // a plain path otherwise, of which Wine expands the short names.
-    const std::wstring asked = EveryNameReachable(PlainPath(path)) ? PlainPath(path) : VerbatimPath(path);
-    std::wstring longPath = FilledPath(
-        [&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(asked.c_str(), buffer, size); });
-    return longPath.empty() ? PlainPath(path) : PlainPath(longPath);
-}
-
-namespace {
-
 // Whether `path` is a full path whose names are all kept as they stand: a drive and a backslash, or a
 // network path, and no "." or ".." among its names.
 bool IsPlainFullPath(const std::wstring& path)
@@ -115,6 +101,24 @@ std::wstring HeldForm(const std::wstring& folder)
     return !shortForm.empty() && CurrentFolderCanHold(shortForm) ? shortForm : std::wstring();
 }
 
+// The ANSI form of the full wide path `path` that the ANSI calls take back as the same path, of at
+// most `longest` bytes: the path itself where the code page spells it and the path rules leave its
+// names alone, else its short form (asked only then). Nullopt where neither is.
+std::optional<std::string> AnsiFormTaken(const std::wstring& path, std::size_t longest)
+{
+    auto taken = [longest](const std::wstring& form) -> std::optional<std::string> {
+        bool exact = false;
+        std::string ansi = AnsiFromWide(form, exact);
+        if (!form.empty() && exact && ansi.size() <= longest && EveryNameReachable(std::string_view(ansi)))
+            return ansi;
+        return std::nullopt;
+    };
+    if (std::optional<std::string> own = taken(path))
+        return own;
+    const std::wstring shortForm = WideShortPath(path);
+    return shortForm.empty() ? std::nullopt : taken(shortForm);
+}
+
 }  // namespace
 
 void WithholdShortNames(bool withhold)
@@ -125,6 +129,16 @@ void WithholdShortNames(bool withhold)
 bool ShortNamesWithheld()
 {
     return shortNamesWithheld;
+}
+
+std::wstring WideLongPath(const std::wstring& path)
+{
+    // Asked in the `\\?\` form where the path rules would misread a name (a trailing dot or space);
+    // a plain path otherwise, of which Wine expands the short names.
+    const std::wstring asked = EveryNameReachable(PlainPath(path)) ? PlainPath(path) : VerbatimPath(path);
+    std::wstring longPath = FilledPath(
+        [&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(asked.c_str(), buffer, size); });
+    return longPath.empty() ? PlainPath(path) : PlainPath(longPath);
 }
 
 std::wstring WideShortPath(const std::wstring& path)
@@ -161,13 +175,7 @@ bool EveryNameReachable(const std::wstring& path)
 
 std::string AnsiCallablePath(const std::wstring& path)
 {
-    for (const std::wstring& form : {path, WideShortPath(path)}) {
-        bool exact = false;
-        std::string ansi = form.empty() ? std::string() : AnsiFromWide(form, exact);
-        if (exact && ansi.size() < MAX_PATH && EveryNameReachable(ansi))
-            return ansi;
-    }
-    return {};
+    return AnsiFormTaken(path, MAX_PATH - 1).value_or(std::string());
 }
 
 bool CurrentFolderCanHold(const std::wstring& folder)
@@ -182,18 +190,13 @@ FolderForms FolderFormsOf(const std::wstring& folder)
 {
     FolderForms forms;
     forms.widePath = WideLongPath(folder);
-    bool exact = false;
-    forms.path = AnsiFromWide(forms.widePath, exact);
-    if (exact && EveryNameReachable(forms.path))
-        return forms;
-    std::wstring shortForm = WideShortPath(forms.widePath);
-    bool shortExact = false;
-    std::string shortFolder = shortForm.empty() ? std::string() : AnsiFromWide(shortForm, shortExact);
-    if (shortExact && EveryNameReachable(shortFolder)) {
-        forms.path = std::move(shortFolder);
+    if (std::optional<std::string> ansi = AnsiFormTaken(forms.widePath, std::string::npos)) {
+        forms.path = std::move(*ansi);
         return forms;
     }
     // A volume without short names: the ANSI form is only what the folder is shown as.
+    bool exact = false;
+    forms.path = AnsiFromWide(forms.widePath, exact);
     forms.ansiReaches = false;
     return forms;
 }
