@@ -396,7 +396,8 @@ def run_row(row: Row) -> str:
                 labels = probe("labels", CAPTION)
                 if any(want is not None and want != got for want, got in zip(row.labels, labels)):
                     raise Failure(f"the labels show {labels}, not {row.labels}")
-                seen.append("labels " + " | ".join(labels))
+                seen.append("labels " + " | ".join(label if len(label) <= 40 else label[:20] + f"...({len(label)})"
+                                                    for label in labels))
             if row.items:
                 listname, want = row.items
                 got = probe("items", CAPTION, listname)
