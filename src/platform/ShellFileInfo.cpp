@@ -35,9 +35,9 @@ DWORD_PTR QueryThroughItemList(const std::wstring& path, SHFILEINFOA& info, UINT
 }
 
 // Where the shell makes no item list of a file that is there (a path past MAX_PATH, which it parses
-// wrongly or not at all; a file in a folder whose name ends in a dot, which it cannot list), it is told the file's name
-// and that it is a plain file, and answers as for any file of that name: its type's name and icon,
-// from the type's registration.
+// wrongly or not at all; a file in a folder whose name ends in a dot, which it cannot list), it is told
+// the file's name and that it is a plain file, and answers as for any file of that name: its type's
+// name and icon, from the type's registration.
 DWORD_PTR QueryByName(const std::wstring& path, SHFILEINFOA& info, UINT flags)
 {
     // The name alone, at its drive's root: the shell is not to look for the file, and a name relative to
