@@ -8,7 +8,7 @@
 #include "FileSelection.h"
 #include "MainWindow.h"
 #include "icon/IcoFormat.h"
-#include "platform/ShellFileInfo.h"
+#include "platform/ShellIconAtSize.h"
 #include "vcl/BitBtn.h"
 #include "vcl/HintWindow.h"
 #include "vcl/Image.h"
