@@ -2,6 +2,9 @@
 
 #include <shlobj.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/LateBound.h"
 #include "platform/Paths.h"
 #include "platform/ShellItems.h"
@@ -17,12 +20,33 @@ struct IconLocation {
 
 // The icon at `location` read at `size`, as the shell reads it for a handler that leaves the reading to
 // its caller; the flags ask for what the handler wants done with it (a document page drawn around it).
-UniqueIcon IconAtLocation(const IconLocation& location, UINT sizes)
+UniqueIcon IconAtLocation(const IconLocation& location, int size)
 {
     HICON icon = nullptr;
-    if (late::SHDefExtractIconW(location.file, location.index, location.flags, &icon, nullptr, sizes) != S_OK)
+    if (late::SHDefExtractIconW(location.file, location.index, location.flags, &icon, nullptr,
+                                MAKELONG(size, GetSystemMetrics(SM_CXSMICON))) != S_OK)
         return UniqueIcon();
     return UniqueIcon(icon);
+}
+
+// The icon's colour image and mask drawn side by side at `size`: the same for two icons of one picture.
+std::vector<std::uint32_t> Drawing(HICON icon, int size)
+{
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof format.bmiHeader, 2 * size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const UniqueBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    if (!bitmap || !dc)
+        return {};
+    {
+        ScopedSelectObject selected(dc.get(), bitmap.get());
+        DrawIconEx(dc.get(), 0, 0, icon, size, size, 0, nullptr, DI_IMAGE);
+        DrawIconEx(dc.get(), size, 0, icon, size, size, 0, nullptr, DI_MASK);
+        GdiFlush();
+    }
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    return std::vector<std::uint32_t>(pixels, pixels + 2 * size * size);
 }
 
 }  // namespace
@@ -46,21 +70,25 @@ UniqueIcon ShellIconAtSize(const std::wstring& widePath, int size)
     if (handler->GetIconLocation(GIL_FORSHELL, location.file, MAX_PATH, &location.index, &location.flags) != S_OK)
         return UniqueIcon();
 
-    const UINT sizes = MAKELONG(size, GetSystemMetrics(SM_CXSMICON));
     HICON drawn = nullptr;
-    const HRESULT extracted =
-        handler->Extract(location.file, static_cast<UINT>(location.index), &drawn, nullptr, sizes);
+    const HRESULT extracted = handler->Extract(location.file, static_cast<UINT>(location.index), &drawn, nullptr,
+                                               MAKELONG(size, GetSystemMetrics(SM_CXSMICON)));
     if (extracted == S_FALSE)
-        return IconAtLocation(location, sizes);
+        return IconAtLocation(location, size);
     UniqueIcon own(SUCCEEDED(extracted) ? drawn : nullptr);
-    if (own && IconWidth(own.get()) == size)
+    const int ownSize = IconWidth(own.get());
+    if (ownSize == size || ownSize == 0)
         return own;
-    // A handler that draws the icon of a file-and-index location at a size of its own, not the one asked
-    // for (Wine's handler of plain files gives the system's large icon at any size): without
-    // GIL_NOTFILENAME that location is the file and index of the icon, which the shell reads at the size.
+    // A handler that draws at a size of its own, not the one asked for (Wine's gives the system's large
+    // icon at any size). Where its location is a file and index (no GIL_NOTFILENAME) whose icon at the
+    // handler's size is the very picture the handler drew, the same icon is read at the size asked; a
+    // location that names another picture (Wine's for its default icons) is not the handler's drawing.
     if (!(location.flags & GIL_NOTFILENAME)) {
-        if (UniqueIcon read = IconAtLocation(location, sizes))
-            return read;
+        const UniqueIcon same = IconAtLocation(location, ownSize);
+        if (same && Drawing(same.get(), ownSize) == Drawing(own.get(), ownSize)) {
+            if (UniqueIcon read = IconAtLocation(location, size))
+                return read;
+        }
     }
     return own;
 }

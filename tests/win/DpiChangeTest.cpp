@@ -17,8 +17,6 @@ using namespace testing_support;
 
 namespace {
 
-constexpr UINT kGetDpiScaledSize = 0x02E4;  // WM_GETDPISCALEDSIZE
-
 // What one window of the layout is: its class, place in its parent, font and row heights.
 struct WindowLayout {
     std::string className;
@@ -68,18 +66,6 @@ FormLayout LayoutOf(HWND form)
     FormLayout layout{{client.right, client.bottom}, {}};
     AddWindows(form, layout.windows);
     return layout;
-}
-
-// What Windows does when the window reaches a monitor of `dpi`.
-void MoveToMonitorOfDpi(HWND form, int dpi)
-{
-    SIZE size{};
-    ASSERT_TRUE(SendMessageA(form, kGetDpiScaledSize, static_cast<WPARAM>(dpi), reinterpret_cast<LPARAM>(&size)));
-    RECT window{};
-    GetWindowRect(form, &window);
-    RECT suggested{window.left, window.top, window.left + size.cx, window.top + size.cy};
-    SendMessageA(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-    PumpMessages();
 }
 
 int Scale(int length, int dpi)
