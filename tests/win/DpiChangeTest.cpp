@@ -136,14 +136,24 @@ TEST_F(DpiChange, At144EveryLengthIsScaledAndBackAt96TheLayoutIsAsBefore)
     }
 }
 
-TEST_F(DpiChange, ThePlaceholderStaysItsStoredBytesDrawnCentred)
+TEST_F(DpiChange, ThePlaceholderIsDrawnAtTheLargeIconSizeOfEachDpiCentredAndSavedAsItsStoredBytes)
 {
-    MoveToMonitorOfDpi(Form(), 144);
-    // The frame's image is 78 pixels at 96 dpi: 117 at 144; the placeholder's one image is 32 x 32.
-    const POINT place = form_->Image1->IconPlace();
-    EXPECT_EQ(place.x, (117 - 32) / 2);
-    EXPECT_EQ(place.y, (117 - 32) / 2);
-    EXPECT_EQ(Captured().SaveBytes().size(), 766u);
+    // Its one 32 x 32 image, grown to the large icon of each DPI, in the middle of the image frame (78
+    // pixels at 96 dpi, edge by edge scaled: 97 at 120).
+    const std::vector<std::uint8_t> stored = Captured().SaveBytes();
+    ASSERT_EQ(stored.size(), 766u);
+    for (int dpi : {120, 144, 192, 96}) {
+        SCOPED_TRACE("at " + std::to_string(dpi) + " dpi");
+        MoveToMonitorOfDpi(Form(), dpi);
+        const int size = Scale(32, dpi);
+        RECT frame{};
+        GetClientRect(form_->Image1->Handle(), &frame);
+        EXPECT_EQ(IconWidth(Captured().Handle()), size);
+        const POINT place = form_->Image1->IconPlace();
+        EXPECT_EQ(place.x, (frame.right - size) / 2);
+        EXPECT_EQ(place.y, (frame.bottom - size) / 2);
+        EXPECT_EQ(Captured().SaveBytes(), stored);
+    }
 }
 
 TEST_F(DpiChange, TheCapturedIconIsKeptAndTheNextIsTheShellsIconAtTheNewDpi)
