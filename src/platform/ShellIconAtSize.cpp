@@ -75,7 +75,9 @@ UniqueIcon ShellIconAtSize(const std::wstring& widePath, int size)
                                                MAKELONG(size, GetSystemMetrics(SM_CXSMICON)));
     if (extracted == S_FALSE)
         return IconAtLocation(location, size);
-    UniqueIcon own(SUCCEEDED(extracted) ? drawn : nullptr);
+    UniqueIcon own(drawn);
+    if (FAILED(extracted))
+        own.reset();
     const int ownSize = IconWidth(own.get());
     if (ownSize == size || ownSize == 0)
         return own;
