@@ -62,6 +62,12 @@ HRESULT SHGetDesktopFolder(IShellFolder** folder)
     return function ? function(folder) : E_NOTIMPL;
 }
 
+HRESULT SHBindToParent(PCIDLIST_ABSOLUTE item, REFIID wanted, void** folder, PCUITEMID_CHILD* child)
+{
+    static auto* const function = Find<decltype(::SHBindToParent)>("shell32.dll", "SHBindToParent");
+    return function ? function(item, wanted, folder, child) : E_NOTIMPL;
+}
+
 void CoTaskMemFree(LPVOID memory)
 {
     static auto* const function = Find<decltype(::CoTaskMemFree)>("ole32.dll", "CoTaskMemFree");
@@ -94,9 +100,9 @@ void CoUninitialize()
         function();
 }
 
-HRESULT SHDefExtractIconA(LPCSTR iconFile, int index, UINT flags, HICON* large, HICON* small, UINT sizes)
+HRESULT SHDefExtractIconW(LPCWSTR iconFile, int index, UINT flags, HICON* large, HICON* small, UINT sizes)
 {
-    static auto* const function = Find<decltype(::SHDefExtractIconA)>("shell32.dll", "SHDefExtractIconA");
+    static auto* const function = Find<decltype(::SHDefExtractIconW)>("shell32.dll", "SHDefExtractIconW");
     return function ? function(iconFile, index, flags, large, small, sizes) : E_NOTIMPL;
 }
 

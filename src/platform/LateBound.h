@@ -21,6 +21,7 @@ HRESULT SHParseDisplayName(PCWSTR name, IBindCtx* context, PIDLIST_ABSOLUTE* lis
 void ILFree(PIDLIST_RELATIVE list);
 PIDLIST_ABSOLUTE ILCombine(PCIDLIST_ABSOLUTE folder, PCUIDLIST_RELATIVE item);
 HRESULT SHGetDesktopFolder(IShellFolder** folder);
+HRESULT SHBindToParent(PCIDLIST_ABSOLUTE item, REFIID wanted, void** folder, PCUITEMID_CHILD* child);
 void CoTaskMemFree(LPVOID memory);
 BOOL GetSaveFileNameA(OPENFILENAMEA* dialog);
 DWORD WNetGetConnectionW(LPCWSTR localName, LPWSTR remoteName, LPDWORD length);
@@ -29,7 +30,7 @@ void CoUninitialize();
 // Whether the program may give the file calls paths past MAX_PATH (Windows 10 1607 and later, for a
 // program that declares itself long-path aware, where the system allows long paths); FALSE elsewhere.
 BOOLEAN RtlAreLongPathsEnabled();
-HRESULT SHDefExtractIconA(LPCSTR iconFile, int index, UINT flags, HICON* large, HICON* small, UINT sizes);
+HRESULT SHDefExtractIconW(LPCWSTR iconFile, int index, UINT flags, HICON* large, HICON* small, UINT sizes);
 
 // What Windows knows of a window's DPI, from the versions that have each function on (10 1607 for
 // the three of user32, 8.1 for shcore's); each answers 0 (FALSE, or an error) where it is missing.

@@ -44,8 +44,8 @@ DWORD_PTR QueryByName(const std::wstring& path, SHFILEINFOA& info, UINT flags)
     // a long current folder would make a long path again (Wine then answers "File" with no name).
     const std::wstring named = path.substr(0, path.find(L'\\') + 1) + path.substr(path.find_last_of(L'\\') + 1);
     SHFILEINFOW wide{};
-    DWORD_PTR found = late::SHGetFileInfoW(named.c_str(), FILE_ATTRIBUTE_NORMAL, &wide, sizeof wide,
-                                           flags | SHGFI_USEFILEATTRIBUTES);
+    DWORD_PTR found =
+        late::SHGetFileInfoW(named.c_str(), FILE_ATTRIBUTE_NORMAL, &wide, sizeof wide, flags | SHGFI_USEFILEATTRIBUTES);
     if (!found) {
         if (wide.hIcon)
             DestroyIcon(wide.hIcon);
@@ -92,19 +92,6 @@ DWORD_PTR Query(const std::wstring& widePath, SHFILEINFOA& info, UINT flags)
     return QueryWide(widePath, info, flags);
 }
 
-// The icon at `size` pixels from where the shell reads the file's icon, if the shell found that place;
-// none where it reads it from no file (an icon handler's own drawing), or the file gives none.
-UniqueIcon IconFromLocation(DWORD_PTR found, const SHFILEINFOA& location, int size)
-{
-    if (!found || location.szDisplayName[0] == '\0')
-        return UniqueIcon();
-    HICON icon = nullptr;
-    const UINT sizes = MAKELONG(size, GetSystemMetrics(SM_CXSMICON));
-    if (late::SHDefExtractIconA(location.szDisplayName, location.iIcon, 0, &icon, nullptr, sizes) != S_OK)
-        return UniqueIcon();
-    return UniqueIcon(icon);
-}
-
 }  // namespace
 
 DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info)
@@ -115,29 +102,4 @@ DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info)
 DWORD_PTR QueryShellFileInfo(const std::wstring& widePath, SHFILEINFOA& info)
 {
     return Query(widePath, info, kFacts);
-}
-
-UniqueIcon ShellIconOfSize(const std::string& path, int size)
-{
-    SHFILEINFOA location{};
-    return IconFromLocation(Query(path, location, SHGFI_ICONLOCATION), location, size);
-}
-
-UniqueIcon ShellIconOfSize(const std::wstring& widePath, int size)
-{
-    SHFILEINFOA location{};
-    return IconFromLocation(Query(widePath, location, SHGFI_ICONLOCATION), location, size);
-}
-
-int IconWidth(HICON icon)
-{
-    ICONINFO parts{};
-    if (!icon || !GetIconInfo(icon, &parts))
-        return 0;
-    // Both bitmaps are copies made for us.
-    const UniqueBitmap colour(parts.hbmColor);
-    const UniqueBitmap mask(parts.hbmMask);
-    BITMAP size{};
-    GetObjectA(colour ? colour.get() : mask.get(), sizeof size, &size);
-    return size.bmWidth;
 }

@@ -7,8 +7,6 @@
 
 #include <string>
 
-#include "platform/Handles.h"
-
 // SHGetFileInfoA with SHGFI_ICON, SHGFI_DISPLAYNAME and SHGFI_TYPENAME for the file at `path`, into
 // `info`. The shell's path parser takes no `\\?\` path, and loses some files reached through a short
 // name: those are asked as the wide path's are. Returns SHGetFileInfoA's result.
@@ -19,12 +17,3 @@ DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info);
 // cannot list), by the file's name (its type's name and icon). The texts come back in their ANSI form,
 // as for any other file.
 DWORD_PTR QueryShellFileInfo(const std::wstring& widePath, SHFILEINFOA& info);
-
-// The shell gives its large icon at the system's DPI. A window on a monitor of another scale asks for
-// the file's icon at its own large-icon size: read, at `size` x `size`, from the file and index the
-// shell reads it from. None where the shell's icon comes from no file, or none can be read.
-UniqueIcon ShellIconOfSize(const std::string& path, int size);
-UniqueIcon ShellIconOfSize(const std::wstring& widePath, int size);
-
-// The width of the icon's image; 0 for a handle that is no icon.
-int IconWidth(HICON icon);

@@ -5,14 +5,6 @@
 
 namespace {
 
-// Releases a COM object when it goes.
-template <class Interface>
-struct ComRelease {
-    void operator()(Interface* object) const noexcept { object->Release(); }
-};
-template <class Interface>
-using UniqueCom = std::unique_ptr<Interface, ComRelease<Interface>>;
-
 // The text of a STRRET that the shell gave for `child`; its memory, where it has some, is freed.
 std::wstring TextOf(STRRET& text, PCUITEMID_CHILD child)
 {
@@ -43,7 +35,8 @@ UniqueItemIdList ChildNamed(PCIDLIST_ABSOLUTE folder, const std::wstring& name)
     if (folder->mkid.cb == 0) {
         desktop->AddRef();
         boundFolder = desktop.get();
-    } else if (FAILED(desktop->BindToObject(folder, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&boundFolder))) ||
+    } else if (FAILED(
+                   desktop->BindToObject(folder, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&boundFolder))) ||
                !boundFolder) {
         return {};
     }
@@ -82,4 +75,19 @@ UniqueItemIdList ItemListOf(const std::wstring& path)
         parent += L'\\';  // a drive's root keeps its backslash
     UniqueItemIdList folder = ItemListOf(parent);
     return folder ? ChildNamed(folder.get(), path.substr(last + 1)) : UniqueItemIdList();
+}
+
+UniqueCom<IExtractIconW> IconHandlerOf(PCIDLIST_ABSOLUTE item)
+{
+    IShellFolder* boundFolder = nullptr;
+    PCUITEMID_CHILD child = nullptr;  // points into `item`
+    if (FAILED(late::SHBindToParent(item, IID_IShellFolder, reinterpret_cast<void**>(&boundFolder), &child)) ||
+        !boundFolder)
+        return {};
+    UniqueCom<IShellFolder> parent(boundFolder);
+    IExtractIconW* handler = nullptr;
+    if (FAILED(
+            parent->GetUIObjectOf(nullptr, 1, &child, IID_IExtractIconW, nullptr, reinterpret_cast<void**>(&handler))))
+        return {};
+    return UniqueCom<IExtractIconW>(handler);
 }

@@ -18,6 +18,18 @@ struct ItemIdListFree {
 };
 using UniqueItemIdList = std::unique_ptr<ITEMIDLIST, ItemIdListFree>;
 
+// Releases a COM object when it goes.
+template <class Interface>
+struct ComRelease {
+    void operator()(Interface* object) const noexcept { object->Release(); }
+};
+template <class Interface>
+using UniqueCom = std::unique_ptr<Interface, ComRelease<Interface>>;
+
 // The item list of the plain full path `path`; empty where the shell cannot make one (a path the
 // shell cannot parse, a name that is not there).
 UniqueItemIdList ItemListOf(const std::wstring& path);
+
+// The icon handler of the item `item`, as the folder that holds it gives it (IShellFolder::GetUIObjectOf
+// with the item's last part); empty where the folder gives none.
+UniqueCom<IExtractIconW> IconHandlerOf(PCIDLIST_ABSOLUTE item);

@@ -29,11 +29,10 @@ std::string WindowText(HWND window)
     int length = GetWindowTextLengthW(window);
     std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
     wide.resize(static_cast<size_t>(GetWindowTextW(window, wide.data(), length + 1)));
-    int bytes = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                    nullptr);
+    int bytes =
+        WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string text(static_cast<size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), text.data(), bytes, nullptr,
-                        nullptr);
+    WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), text.data(), bytes, nullptr, nullptr);
     return text;
 }
 
@@ -83,6 +82,18 @@ HWND FindVisibleTopWindow(const std::function<bool(HWND)>& matches)
     TopWindowSearch search{matches};
     EnumWindows(SearchTopWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+void MoveToMonitorOfDpi(HWND form, int dpi)
+{
+    constexpr UINT kGetDpiScaledSize = 0x02E4;  // WM_GETDPISCALEDSIZE
+    SIZE size{};
+    ASSERT_TRUE(SendMessageA(form, kGetDpiScaledSize, static_cast<WPARAM>(dpi), reinterpret_cast<LPARAM>(&size)));
+    RECT window{};
+    GetWindowRect(form, &window);
+    RECT suggested{window.left, window.top, window.left + size.cx, window.top + size.cy};
+    SendMessageA(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    PumpMessages();
 }
 
 }  // namespace testing_support
