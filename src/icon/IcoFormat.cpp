@@ -1,5 +1,6 @@
 #include "icon/IcoFormat.h"
 
+#include "icon/LittleEndianWriter.h"
 #include "platform/Errors.h"
 
 #include <limits>
@@ -7,27 +8,6 @@
 namespace {
 
 constexpr std::uint16_t kIconResourceType = 1;
-
-class LittleEndianWriter {
-public:
-    explicit LittleEndianWriter(std::vector<std::uint8_t>& out) : out_(out) {}
-
-    void U8(std::uint32_t value) { out_.push_back(static_cast<std::uint8_t>(value & 0xFF)); }
-    void U16(std::uint32_t value)
-    {
-        U8(value);
-        U8(value >> 8);
-    }
-    void U32(std::uint32_t value)
-    {
-        U16(value & 0xFFFF);
-        U16(value >> 16);
-    }
-    void Bytes(std::span<const std::uint8_t> bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
-
-private:
-    std::vector<std::uint8_t>& out_;
-};
 
 std::uint16_t ReadU16(const std::uint8_t* p)
 {
