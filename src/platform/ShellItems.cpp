@@ -1,17 +1,10 @@
 #include "platform/ShellItems.h"
 
 #include "platform/AnsiText.h"
+#include "platform/ComPtr.h"
 #include "platform/Paths.h"
 
 namespace {
-
-// Releases a COM object when it goes.
-template <class Interface>
-struct ComRelease {
-    void operator()(Interface* object) const noexcept { object->Release(); }
-};
-template <class Interface>
-using UniqueCom = std::unique_ptr<Interface, ComRelease<Interface>>;
 
 // The text of a STRRET that the shell gave for `child`; its memory, where it has some, is freed.
 std::wstring TextOf(STRRET& text, PCUITEMID_CHILD child)
