@@ -20,7 +20,8 @@ constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r'
 
 bool IsPng(std::span<const std::uint8_t> bytes)
 {
-    return bytes.size() >= kPngSignature.size() && std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
+    return bytes.size() >= kPngSignature.size() &&
+           std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
 }
 
 // Bytes the image takes in the file.
@@ -42,7 +43,8 @@ void CheckImage(const IcoImage& image)
             NotValid();
         return;
     }
-    if (image.bgra.size() != BgraBitsSize(static_cast<std::uint32_t>(image.width), static_cast<std::uint32_t>(image.height)))
+    if (image.bgra.size() !=
+        BgraBitsSize(static_cast<std::uint32_t>(image.width), static_cast<std::uint32_t>(image.height)))
         NotValid();
 }
 
@@ -107,9 +109,9 @@ std::vector<std::uint8_t> EncodeFullColourIcoFile(std::span<const IcoImage> imag
         const auto size = static_cast<std::uint32_t>(StoredSize(image));
         out.U8(static_cast<std::uint32_t>(image.width));  // low 8 bits: 256 is written as 0
         out.U8(static_cast<std::uint32_t>(image.height));
-        out.U8(0);   // colour count: no palette
-        out.U8(0);   // reserved
-        out.U16(1);  // colour planes
+        out.U8(0);    // colour count: no palette
+        out.U8(0);    // reserved
+        out.U16(1);   // colour planes
         out.U16(32);  // bits per pixel
         out.U32(size);
         out.U32(offset);

@@ -64,7 +64,10 @@ struct ImageSetCase {
     std::vector<ImageSpec> images;
 };
 
-void PrintTo(const ImageSetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ImageSetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FullColourLayout : public testing::TestWithParam<ImageSetCase> {
 protected:
@@ -136,10 +139,9 @@ TEST_P(FullColourLayout, WritesTheDirectoryAndEachImage)
         SCOPED_TRACE("image " + std::to_string(i));
         const ImageSpec& spec = specs[i];
         const std::size_t entry = 6 + 16 * i;
-        const std::size_t size =
-            spec.asPng ? pngs_[i].size()
-                       : 40 + 4 * static_cast<std::size_t>(spec.width) * spec.height +
-                             static_cast<std::size_t>((spec.width + 31) / 32 * 4) * spec.height;
+        const std::size_t size = spec.asPng ? pngs_[i].size()
+                                            : 40 + 4 * static_cast<std::size_t>(spec.width) * spec.height +
+                                                  static_cast<std::size_t>((spec.width + 31) / 32 * 4) * spec.height;
         EXPECT_EQ(file.at(entry), spec.width % 256) << "256 is written as 0";
         EXPECT_EQ(file.at(entry + 1), spec.height % 256) << "the plain height";
         EXPECT_EQ(file.at(entry + 2), 0);
@@ -178,8 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 256 pixels kept as a bitmap still has 0 in its entry; odd sizes pad their mask rows.
         ImageSetCase{"LargeBitmap", {{256, 256, false}}},
         ImageSetCase{"OddSizes", {{1, 1, false}, {33, 7, false}, {7, 33, false}, {255, 40, false}}},
-        ImageSetCase{"PngFirst", {{256, 256, true}, {16, 16, false}}},
-        ImageSetCase{"PngOnly", {{256, 256, true}}}),
+        ImageSetCase{"PngFirst", {{256, 256, true}, {16, 16, false}}}, ImageSetCase{"PngOnly", {{256, 256, true}}}),
     [](const testing::TestParamInfo<ImageSetCase>& c) { return std::string(c.param.name); });
 
 TEST(FullColourEncoder, RefusesImpossibleImages)

@@ -121,13 +121,19 @@ void WriteBytes(const std::string& path, const void* data, std::size_t size)
 enum class FileType { FullColourIco, Png };
 enum class Source { ColouredProgram, TextFile, Placeholder };
 
-const char* NameOf(FileType type) { return type == FileType::FullColourIco ? "FullColourIco" : "Png"; }
+const char* NameOf(FileType type)
+{
+    return type == FileType::FullColourIco ? "FullColourIco" : "Png";
+}
 const char* NameOf(Source source)
 {
     switch (source) {
-    case Source::ColouredProgram: return "ColouredProgram";
-    case Source::TextFile: return "TextFile";
-    case Source::Placeholder: break;
+    case Source::ColouredProgram:
+        return "ColouredProgram";
+    case Source::TextFile:
+        return "TextFile";
+    case Source::Placeholder:
+        break;
     }
     return "Placeholder";
 }
@@ -147,8 +153,14 @@ UniqueIcon PlaceholderIcon()
 
 using Case = std::tuple<FileType, Source>;
 
-void PrintTo(FileType type, std::ostream* os) { *os << NameOf(type); }
-void PrintTo(Source source, std::ostream* os) { *os << NameOf(source); }
+void PrintTo(FileType type, std::ostream* os)
+{
+    *os << NameOf(type);
+}
+void PrintTo(Source source, std::ostream* os)
+{
+    *os << NameOf(source);
+}
 
 class FullColourFile : public testing::TestWithParam<Case> {
 protected:
@@ -212,11 +224,11 @@ TEST_P(FullColourFile, IsReadBackByWindowsOwnLoaderAtEverySize)
         EXPECT_EQ((*entries)[i].bitCount, 32);
         const bool stored256AsPng = bytes_.at((*entries)[i].offset) == 0x89;
         EXPECT_EQ(stored256AsPng, size == 256);
-        const UniqueIcon loaded(static_cast<HICON>(::LoadImageW(nullptr, testing_support::Wide(path).c_str(),
-                                                                IMAGE_ICON, size, size, LR_LOADFROMFILE)));
+        const UniqueIcon loaded(static_cast<HICON>(
+            ::LoadImageW(nullptr, testing_support::Wide(path).c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE)));
         ASSERT_TRUE(loaded) << "LoadImageW refused the file";
-        EXPECT_TRUE(ShowsTheSame(ReadShown(loaded.get()), sources_[i],
-                                 stored256AsPng ? MaskFrom::Loader : MaskFrom::File));
+        EXPECT_TRUE(
+            ShowsTheSame(ReadShown(loaded.get()), sources_[i], stored256AsPng ? MaskFrom::Loader : MaskFrom::File));
     }
 }
 
