@@ -53,18 +53,7 @@ void WriteBitmap(LittleEndianWriter& out, const IcoImage& image)
     const auto w = static_cast<std::uint32_t>(image.width);
     const auto h = static_cast<std::uint32_t>(image.height);
     const std::size_t rowSize = 4 * std::size_t{w};
-    // Image header: the height counts the colour rows and the mask rows together.
-    out.U32(static_cast<std::uint32_t>(kBitmapHeaderSize));
-    out.U32(w);
-    out.U32(2 * h);
-    out.U16(1);   // planes
-    out.U16(32);  // bits per pixel
-    out.U32(0);   // uncompressed
-    out.U32(static_cast<std::uint32_t>(BgraBitsSize(w, h)));
-    out.U32(0);  // horizontal resolution
-    out.U32(0);  // vertical resolution
-    out.U32(0);  // colours used: no table
-    out.U32(0);  // important colours
+    WriteIconImageHeader(out, w, h, 32, static_cast<std::uint32_t>(BgraBitsSize(w, h)), 0);  // no colour table
     for (std::uint32_t row = h; row-- > 0;)
         out.Bytes(image.bgra.subspan(row * rowSize, rowSize));
     // The AND mask: 1 (transparent) where alpha is 0, for readers that draw without alpha.

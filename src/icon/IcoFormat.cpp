@@ -66,18 +66,7 @@ std::vector<std::uint8_t> EncodeIcoFile(std::int64_t width, std::int64_t height,
     out.U16(0);  // bits per pixel
     out.U32(static_cast<std::uint32_t>(kImageHeadersSize) + colourSize + maskSize);
     out.U32(static_cast<std::uint32_t>(kIcoImageOffset));
-    // Image header: the height counts the colour rows and the mask rows together.
-    out.U32(static_cast<std::uint32_t>(kBitmapHeaderSize));
-    out.U32(w);
-    out.U32(2 * h);
-    out.U16(1);  // planes
-    out.U16(4);  // bits per pixel
-    out.U32(0);  // uncompressed
-    out.U32(colourSize);
-    out.U32(0);   // horizontal resolution
-    out.U32(0);   // vertical resolution
-    out.U32(16);  // colours used
-    out.U32(0);   // important colours
+    WriteIconImageHeader(out, w, h, 4, colourSize, 16);
     for (const PaletteColour& colour : kStandardPalette) {
         out.U8(colour.blue);
         out.U8(colour.green);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FileBytes.h"
+
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -15,17 +17,9 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-std::uint32_t U16At(const Bytes& bytes, std::size_t offset)
-{
-    return bytes.at(offset) | bytes.at(offset + 1) << 8;
-}
-
-std::uint32_t U32At(const Bytes& bytes, std::size_t offset)
-{
-    return U16At(bytes, offset) | U16At(bytes, offset + 2) << 16;
-}
+using file_bytes::Bytes;
+using file_bytes::U16At;
+using file_bytes::U32At;
 
 // Pixels of distinct bytes, alpha 0 in a pattern (and in the last column) so that the mask has bits in
 // every byte position, some alphas between 0 and 255.

@@ -19,6 +19,8 @@ import warnings
 
 from PIL import Image
 
+from reader_report import report
+
 
 def expected_images(folder, name):
     """{size: rgba bytes} of the images the file NAME should hold."""
@@ -115,12 +117,8 @@ def main():
             problems = {"Pillow": check_with_pillow(path, images)}
             if path.suffix == ".ico":
                 problems["icotool"] = check_with_icotool(icotool, path, images)
-        for reader, texts in problems.items():
-            for text in texts:
-                print(f"{path.name}, {reader}: {text}")
-                failed = True
-        if not any(problems.values()):
-            print(f"{path.name}: {sorted(images)} read alike by {' and '.join(problems)}")
+        if report(path.name, problems, f"{sorted(images)} read alike by {' and '.join(problems)}"):
+            failed = True
     return 1 if failed else 0
 
 

@@ -19,6 +19,8 @@ import warnings
 
 from PIL import Image
 
+from reader_report import report
+
 # The 16 colours of the table the files hold, (red, green, blue) by index.
 PALETTE = [
     (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
@@ -122,12 +124,8 @@ def main():
             expected = Expected(sidecar)
             problems = {"Pillow": check_with_pillow(ico, expected),
                         "icotool": check_with_icotool(icotool, ico, expected)}
-        for reader, texts in problems.items():
-            for text in texts:
-                print(f"{sidecar.stem}, {reader}: {text}")
-                failed = True
-        if not any(problems.values()):
-            print(f"{sidecar.stem}: {expected.width} x {expected.height}, read alike by Pillow and icotool")
+        if report(sidecar.stem, problems, f"{expected.width} x {expected.height}, read alike by Pillow and icotool"):
+            failed = True
     return 1 if failed else 0
 
 

@@ -107,15 +107,6 @@ testing::AssertionResult ShowsTheSame(const Shown& loaded, const Shown& source, 
     return testing::AssertionFailure() << count << " pixels differ:" << differences.str();
 }
 
-void WriteBytes(const std::string& path, const void* data, std::size_t size)
-{
-    const UniqueFile file(
-        ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    DWORD written = 0;
-    if (!file || !::WriteFile(file.get(), data, static_cast<DWORD>(size), &written, nullptr) || written != size)
-        throw std::runtime_error("cannot write " + path);
-}
-
 // ---- The icons written ---------------------------------------------------------------------------------
 
 enum class FileType { FullColourIco, Png };
@@ -216,7 +207,7 @@ TEST_P(FullColourFile, IsReadBackByWindowsOwnLoaderAtEverySize)
     ASSERT_TRUE(entries.has_value());
     ASSERT_EQ(entries->size(), sources_.size());
     const std::string path = folder_ / "icone.ico";
-    WriteBytes(path, bytes_.data(), bytes_.size());
+    testing_support::WriteFileBytes(path, bytes_.data(), bytes_.size());
     for (std::size_t i = 0; i < sources_.size(); ++i) {
         const int size = sources_[i].width;
         SCOPED_TRACE("size " + std::to_string(size));
@@ -242,13 +233,14 @@ TEST_P(FullColourFile, IsLeftForTheReadersOutsideWindows)
     ::CreateDirectoryA(folder->c_str(), nullptr);
     const auto [type, source] = GetParam();
     const std::string base = *folder + "\\" + NameOf(source);
-    WriteBytes(base + (type == FileType::FullColourIco ? ".ico" : ".png"), bytes_.data(), bytes_.size());
+    testing_support::WriteFileBytes(base + (type == FileType::FullColourIco ? ".ico" : ".png"), bytes_.data(),
+                                    bytes_.size());
     for (const Shown& image : sources_) {
         Bytes rgba;
         for (std::uint32_t argb : image.argb)
             rgba.insert(rgba.end(), {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
                                      static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)});
-        WriteBytes(base + "." + std::to_string(image.width) + ".rgba", rgba.data(), rgba.size());
+        testing_support::WriteFileBytes(base + "." + std::to_string(image.width) + ".rgba", rgba.data(), rgba.size());
     }
 }
 
