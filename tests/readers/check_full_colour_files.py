@@ -11,7 +11,6 @@ bytes each (red, green, blue, alpha), top row first.
 """
 import pathlib
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -19,7 +18,7 @@ import warnings
 
 from PIL import Image
 
-from reader_report import report
+from reader_report import folder_and_icotool, report
 
 
 def expected_images(folder, name):
@@ -95,14 +94,7 @@ def check_with_icotool(icotool, path, images):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    folder = pathlib.Path(sys.argv[1])
-    icotool = shutil.which("icotool")
-    if icotool is None:
-        print("icotool is not installed (package icoutils)", file=sys.stderr)
-        return 1
+    folder, icotool = folder_and_icotool(__doc__)
     files = sorted(list(folder.glob("*.ico")) + list(folder.glob("*.png")))
     if not files:
         print(f"no files to check in {folder}", file=sys.stderr)

@@ -11,7 +11,6 @@ opaque one.
 """
 import pathlib
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -19,7 +18,7 @@ import warnings
 
 from PIL import Image
 
-from reader_report import report
+from reader_report import folder_and_icotool, report
 
 # The 16 colours of the table the files hold, (red, green, blue) by index.
 PALETTE = [
@@ -103,14 +102,7 @@ def check_with_icotool(icotool, ico, expected):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    folder = pathlib.Path(sys.argv[1])
-    icotool = shutil.which("icotool")
-    if icotool is None:
-        print("icotool is not installed (package icoutils)", file=sys.stderr)
-        return 1
+    folder, icotool = folder_and_icotool(__doc__)
     sidecars = sorted(folder.glob("*.expected"))
     if not sidecars:
         print(f"no icon files to check in {folder}", file=sys.stderr)
