@@ -100,6 +100,18 @@ void CoUninitialize()
         function();
 }
 
+HRESULT CoCreateInstance(REFCLSID classId, LPUNKNOWN outer, DWORD context, REFIID interfaceId, LPVOID* object)
+{
+    static auto* const function = Find<decltype(::CoCreateInstance)>("ole32.dll", "CoCreateInstance");
+    return function ? function(classId, outer, context, interfaceId, object) : REGDB_E_CLASSNOTREG;
+}
+
+HRESULT CreateStreamOnHGlobal(HGLOBAL memory, BOOL deleteOnRelease, LPSTREAM* stream)
+{
+    static auto* const function = Find<decltype(::CreateStreamOnHGlobal)>("ole32.dll", "CreateStreamOnHGlobal");
+    return function ? function(memory, deleteOnRelease, stream) : E_NOTIMPL;
+}
+
 HRESULT SHDefExtractIconW(LPCWSTR iconFile, int index, UINT flags, HICON* large, HICON* small, UINT sizes)
 {
     static auto* const function = Find<decltype(::SHDefExtractIconW)>("shell32.dll", "SHDefExtractIconW");

@@ -27,6 +27,8 @@ BOOL GetSaveFileNameA(OPENFILENAMEA* dialog);
 DWORD WNetGetConnectionW(LPCWSTR localName, LPWSTR remoteName, LPDWORD length);
 HRESULT CoInitializeEx(LPVOID reserved, DWORD model);
 void CoUninitialize();
+HRESULT CoCreateInstance(REFCLSID classId, LPUNKNOWN outer, DWORD context, REFIID interfaceId, LPVOID* object);
+HRESULT CreateStreamOnHGlobal(HGLOBAL memory, BOOL deleteOnRelease, LPSTREAM* stream);
 // Whether the program may give the file calls paths past MAX_PATH (Windows 10 1607 and later, for a
 // program that declares itself long-path aware, where the system allows long paths); FALSE elsewhere.
 BOOLEAN RtlAreLongPathsEnabled();

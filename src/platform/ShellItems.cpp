@@ -1,6 +1,7 @@
 #include "platform/ShellItems.h"
 
 #include "platform/AnsiText.h"
+#include "platform/ComPtr.h"
 #include "platform/Paths.h"
 
 namespace {

@@ -11,20 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/ComPtr.h"
 #include "platform/LateBound.h"
 
 struct ItemIdListFree {
     void operator()(ITEMIDLIST* list) const noexcept { late::ILFree(list); }
 };
 using UniqueItemIdList = std::unique_ptr<ITEMIDLIST, ItemIdListFree>;
-
-// Releases a COM object when it goes.
-template <class Interface>
-struct ComRelease {
-    void operator()(Interface* object) const noexcept { object->Release(); }
-};
-template <class Interface>
-using UniqueCom = std::unique_ptr<Interface, ComRelease<Interface>>;
 
 // The item list of the plain full path `path`; empty where the shell cannot make one (a path the
 // shell cannot parse, a name that is not there).

@@ -1,5 +1,7 @@
 #include "Fixtures.h"
 
+#include "platform/Handles.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -142,6 +144,15 @@ std::vector<unsigned char> ReadFileBytes(const std::string& path)
     bytes.resize(read);
     CloseHandle(file);
     return bytes;
+}
+
+void WriteFileBytes(const std::string& path, const void* data, std::size_t size)
+{
+    const UniqueFile file(
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    if (!file || !WriteFile(file.get(), data, static_cast<DWORD>(size), &written, nullptr) || written != size)
+        throw std::runtime_error("cannot write " + path);
 }
 
 std::optional<std::string> PathFromEnvironment(const char* name)

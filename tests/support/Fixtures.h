@@ -41,6 +41,8 @@ private:
 };
 
 std::vector<unsigned char> ReadFileBytes(const std::string& path);
+// Creates or replaces the file at `path` with `size` bytes from `data`; throws when it cannot.
+void WriteFileBytes(const std::string& path, const void* data, std::size_t size);
 
 // A path the test command passes in the environment variable `name`, in the form this process opens:
 // a host path given under Wine is reached on drive Z:, Wine's view of the host's root. Nullopt when
