@@ -12,10 +12,10 @@
 #include "icon/IcoFormat.h"
 #include "platform/ComApartment.h"
 #include "platform/Handles.h"
-#include "platform/ShellFileInfo.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -153,6 +153,19 @@ void PrintTo(Source source, std::ostream* os)
     *os << NameOf(source);
 }
 
+// The file's icon at `size` pixels, read from where the shell reads its icon: an icon of each size for
+// the writers, whatever the file's icon handler draws.
+UniqueIcon IconOfSize(const std::string& path, int size)
+{
+    SHFILEINFOA location{};
+    if (!SHGetFileInfoA(path.c_str(), 0, &location, sizeof location, SHGFI_ICONLOCATION))
+        return UniqueIcon();
+    HICON icon = nullptr;
+    if (SHDefExtractIconA(location.szDisplayName, location.iIcon, 0, &icon, nullptr, static_cast<UINT>(size)) != S_OK)
+        return UniqueIcon();
+    return UniqueIcon(icon);
+}
+
 class FullColourFile : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override
@@ -165,7 +178,7 @@ protected:
                                          ? testing_support::AddColouredProgram(folder_, "colori.exe")
                                          : folder_.AddFile("appunti.txt", "testo");
             for (int size : kFullColourIconSizes)
-                icons_.push_back(ShellIconOfSize(path, size));
+                icons_.push_back(IconOfSize(path, size));
         }
         for (const UniqueIcon& icon : icons_) {
             ASSERT_TRUE(icon) << "no source icon";
