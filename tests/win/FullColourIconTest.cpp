@@ -15,6 +15,7 @@
 #include "resource.h"
 
 #include <gtest/gtest.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <cstdint>
