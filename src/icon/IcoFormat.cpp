@@ -1,5 +1,6 @@
 #include "icon/IcoFormat.h"
 
+#include "icon/LittleEndianWriter.h"
 #include "platform/Errors.h"
 
 #include <limits>
@@ -7,27 +8,6 @@
 namespace {
 
 constexpr std::uint16_t kIconResourceType = 1;
-
-class LittleEndianWriter {
-public:
-    explicit LittleEndianWriter(std::vector<std::uint8_t>& out) : out_(out) {}
-
-    void U8(std::uint32_t value) { out_.push_back(static_cast<std::uint8_t>(value & 0xFF)); }
-    void U16(std::uint32_t value)
-    {
-        U8(value);
-        U8(value >> 8);
-    }
-    void U32(std::uint32_t value)
-    {
-        U16(value & 0xFFFF);
-        U16(value >> 16);
-    }
-    void Bytes(std::span<const std::uint8_t> bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
-
-private:
-    std::vector<std::uint8_t>& out_;
-};
 
 std::uint16_t ReadU16(const std::uint8_t* p)
 {
@@ -86,18 +66,7 @@ std::vector<std::uint8_t> EncodeIcoFile(std::int64_t width, std::int64_t height,
     out.U16(0);  // bits per pixel
     out.U32(static_cast<std::uint32_t>(kImageHeadersSize) + colourSize + maskSize);
     out.U32(static_cast<std::uint32_t>(kIcoImageOffset));
-    // Image header: the height counts the colour rows and the mask rows together.
-    out.U32(static_cast<std::uint32_t>(kBitmapHeaderSize));
-    out.U32(w);
-    out.U32(2 * h);
-    out.U16(1);  // planes
-    out.U16(4);  // bits per pixel
-    out.U32(0);  // uncompressed
-    out.U32(colourSize);
-    out.U32(0);   // horizontal resolution
-    out.U32(0);   // vertical resolution
-    out.U32(16);  // colours used
-    out.U32(0);   // important colours
+    WriteIconImageHeader(out, w, h, 4, colourSize, 16);
     for (const PaletteColour& colour : kStandardPalette) {
         out.U8(colour.blue);
         out.U8(colour.green);

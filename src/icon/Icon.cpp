@@ -1,5 +1,7 @@
 #include "icon/Icon.h"
 
+#include <algorithm>
+
 #include "icon/IcoFormat.h"
 #include "icon/IconWriter.h"
 #include "platform/Errors.h"
@@ -7,7 +9,9 @@
 namespace {
 
 // The handle of the image in `bytes` that suits the large-icon size `width` x `height`, which become the
-// image's own; nullptr when the bytes hold no usable image.
+// size it is drawn at; nullptr when the bytes hold no usable image. An image smaller than that size
+// (the placeholder's one 32 x 32 image at more than 96 dpi) is made at the large-icon size from its own
+// pixels, grown by the system's icon loader; a larger one stays at its own size.
 HICON IconFromFileBytes(const std::vector<std::uint8_t>& bytes, int& width, int& height)
 {
     auto entries = ParseIcoFile(bytes);
@@ -17,12 +21,13 @@ HICON IconFromFileBytes(const std::vector<std::uint8_t>& bytes, int& width, int&
     if (!chosen)
         return nullptr;
     const IcoEntry& entry = (*entries)[*chosen];
-    // The entry's own sizes are used, not the system's: the image is shown at its own size.
+    const int drawnWidth = std::max(entry.width, width);
+    const int drawnHeight = std::max(entry.height, height);
     HICON icon = CreateIconFromResourceEx(const_cast<PBYTE>(bytes.data() + entry.offset), entry.byteSize, TRUE,
-                                          0x00030000, entry.width, entry.height, LR_DEFAULTCOLOR);
+                                          0x00030000, drawnWidth, drawnHeight, LR_DEFAULTCOLOR);
     if (icon) {
-        width = entry.width;
-        height = entry.height;
+        width = drawnWidth;
+        height = drawnHeight;
     }
     return icon;
 }
@@ -33,6 +38,7 @@ void TIcon::LoadFromBytes(std::vector<std::uint8_t> bytes)
 {
     handle_.reset();
     bytes_ = std::move(bytes);
+    fromBytes_ = true;
     width_ = largeWidth_;
     height_ = largeHeight_;
     Changed();
@@ -44,6 +50,7 @@ void TIcon::SetHandle(HICON handle)
     handle_.reset(handle);
     bytes_.clear();
     bytes_.shrink_to_fit();
+    fromBytes_ = false;
     width_ = largeWidth_;
     height_ = largeHeight_;
     Changed();
@@ -70,9 +77,10 @@ void TIcon::SetLargeIconSize(int width, int height)
 {
     largeWidth_ = width;
     largeHeight_ = height;
-    // An image from file bytes whose handle is not made yet is chosen and placed by the new size; an
-    // image already made keeps its own.
-    if (!handle_ && !bytes_.empty()) {
+    // An image from file bytes is chosen and made again for the new size when it is next drawn; an image
+    // set from a handle keeps its own (a captured icon stays as the user captured it).
+    if (fromBytes_) {
+        handle_.reset();
         width_ = width;
         height_ = height;
     }

@@ -25,8 +25,9 @@ public:
     bool HasBytes() const { return !bytes_.empty(); }
 
     // The size the image is placed by: an image set from a handle reports the large-icon size in force
-    // when it was set, whatever the handle's own; an image from file bytes, the size of the image its
-    // handle was made from (the large-icon size until then).
+    // when it was set, whatever the handle's own; an image from file bytes, the size its handle was made
+    // at (the large-icon size until then): its chosen image's own, or the large-icon size where that
+    // image is smaller.
     int Width() const { return width_; }
     int Height() const { return height_; }
 
@@ -35,7 +36,8 @@ public:
     const std::vector<std::uint8_t>& SaveBytes();
 
     // The large-icon size at the DPI the icon is shown at (the system's until told otherwise): the size
-    // a new image is placed by, and the one an image from file bytes is chosen for.
+    // a new image is placed by, and the one an image from file bytes is chosen and made for, again
+    // at each change.
     void SetLargeIconSize(int width, int height);
 
     void Draw(HDC dc, int x, int y);
@@ -47,6 +49,7 @@ private:
 
     UniqueIcon handle_;
     std::vector<std::uint8_t> bytes_;
+    bool fromBytes_ = false;  // the bytes are the image's own, not made from its handle by a save
     int largeWidth_ = GetSystemMetrics(SM_CXICON);
     int largeHeight_ = GetSystemMetrics(SM_CYICON);
     int width_ = largeWidth_;

@@ -2,6 +2,7 @@
 
 #include "lists/FileListBox.h"
 #include "lists/VolumeInfo.h"
+#include "platform/AnsiText.h"
 #include "platform/Paths.h"
 #include "vcl/Screen.h"
 
@@ -17,7 +18,7 @@ TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, con
                  WS_EX_CLIENTEDGE, bounds);
     SetFont(font);
     ScaleChanged();
-    TakeCurrentFolder();
+    Take(CurrentFolderForms());
     if (start && start->Holds(FolderParts::Subfolders, folder_))
         BuildItems(start->subfolders);
     else
@@ -26,19 +27,15 @@ TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, con
 
 void TDirectoryListBox::SetDirectory(const std::string& folder)
 {
-    if (SetCurrentDirectoryA(folder.c_str()))
-        TakeCurrentFolder();
-    else
-        folder_.Enter();  // nothing is reported: the list stays where it was
-    Follow();
+    Open(WideFromAnsi(folder));
 }
 
-void TDirectoryListBox::OpenWide(const std::wstring& wideFolder)
+void TDirectoryListBox::Open(const std::wstring& folder)
 {
-    if (EnterWideFolder(wideFolder))
-        TakeCurrentFolder();
+    if (std::optional<FolderForms> entered = EnterFolder(folder))
+        Take(std::move(*entered));
     else
-        folder_.Enter();
+        folder_.MakeCurrent();  // nothing is reported: the list stays where it was
     Follow();
 }
 
@@ -50,37 +47,27 @@ void TDirectoryListBox::Follow()
     const bool fileListMoves = FileList && !FileList->Shows(folder_);
     FolderReading reading = ReadFolder(folder_, fileListMoves ? FolderParts::Both : FolderParts::Subfolders, &busy);
     BuildItems(reading.subfolders);
-    if (!FileList)
-        return;
-    if (folder_.ansiReaches)
-        FileList->SetDirectory(folder_.path, &reading);
-    else
-        FileList->SetDirectory(folder_.widePath, &reading);
+    if (FileList)
+        FileList->SetDirectory(folder_, &reading);
 }
 
-void TDirectoryListBox::TakeCurrentFolder()
+void TDirectoryListBox::Take(FolderForms folder)
 {
-    folder_ = CurrentFolderForms();
-    folder_.path = WithUpperCaseDrive(std::move(folder_.path));
+    folder_ = std::move(folder);
+    folder_.path = WithUpperCaseDrive(folder_.path);
+    folder_.widePath = WithUpperCaseDrive(folder_.widePath);
 }
 
 void TDirectoryListBox::SetDrive(char letter)
 {
     // The letter and a colon name the system's current folder on that drive.
-    SetDirectory(std::string{letter, ':'});
+    Open(std::wstring{static_cast<wchar_t>(letter), L':'});
 }
 
 void TDirectoryListBox::BuildItems(const std::vector<Subfolder>& subfolders)
 {
-    FolderPath path = SplitFolderPath(folder_.path);
-    items_ = BuildFolderItems(folder_.path, subfolders, ShowsLowerCase(VolumeFlags(path.root)));
-    if (!folder_.ansiReaches) {
-        // The folders on the path are reached by their wide paths too, where the counts agree.
-        std::vector<std::wstring> onPath = WideFoldersOnPath(folder_.widePath);
-        if (onPath.size() == path.names.size() + 1)
-            for (std::size_t i = 0; i < onPath.size(); ++i)
-                items_[i].widePath = std::move(onPath[i]);
-    }
+    const FolderPath path = SplitFolderPath(folder_.widePath);
+    items_ = BuildFolderItems(folder_.widePath, subfolders, ShowsLowerCase(VolumeFlags(path.root)));
 
     HWND list = Handle();
     RedrawOff redrawOff(*this);
@@ -102,11 +89,9 @@ void TDirectoryListBox::OpenSelected()
     const FolderItem& item = items_[static_cast<size_t>(index)];
     if (item.picture == FolderPicture::Current)
         return;
-    // Copies: the build replaces the items.
-    if (!item.widePath.empty())
-        OpenWide(std::wstring(item.widePath));
-    else
-        SetDirectory(std::string(item.path));
+    // A copy: the build replaces the items. An item that nothing reaches (an empty path) opens as a
+    // folder that cannot be entered.
+    Open(std::wstring(item.path));
 }
 
 LRESULT TDirectoryListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -28,8 +28,9 @@ public:
 
     // The current folder: a full path, with a trailing backslash only at a drive root.
     const std::string& Directory() const { return folder_.path; }
-    // Opens `folder`: it becomes the process's current folder and this list's, the items are built
-    // again and the file list follows. A folder that cannot be entered leaves the list where it was.
+    // Opens `folder`: it becomes this list's folder (and the process's current folder where that can
+    // hold it), the items are built again and the file list follows. A folder that cannot be entered
+    // leaves the list where it was.
     void SetDirectory(const std::string& folder);
     // Opens the system's current folder on the drive `letter`, in the same way.
     void SetDrive(char letter);
@@ -40,15 +41,16 @@ public:
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     ItemLook LookOf(std::size_t index) const override;
+    std::wstring ItemName(std::size_t index) const override { return items_[index].name; }
     std::size_t ItemsHeld() const override { return items_.size(); }
     // A double click opens the selected item.
     void Act() override { OpenSelected(); }
     void ScaleChanged() override;
 
 private:
-    // Opens a folder that only a wide path reaches, as SetDirectory does.
-    void OpenWide(const std::wstring& wideFolder);
-    void TakeCurrentFolder();
+    // Opens `folder` (a wide path), as SetDirectory does.
+    void Open(const std::wstring& folder);
+    void Take(FolderForms folder);
     // Builds the items for the current folder and moves the file list there.
     void Follow();
     void BuildItems(const std::vector<Subfolder>& subfolders);

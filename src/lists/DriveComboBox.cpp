@@ -1,6 +1,7 @@
 #include "lists/DriveComboBox.h"
 
 #include "lists/DirectoryListBox.h"
+#include "platform/AnsiText.h"
 #include "platform/Paths.h"
 
 TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
@@ -19,7 +20,8 @@ TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, const REC
     for (DriveEntry& drive : drives()) {
         if (!IsListedDriveType(drive.type))
             continue;
-        std::string text = DriveItemText(drive);
+        bool exact = false;
+        const std::string text = AnsiFromWide(DriveItemText(drive), exact);
         LRESULT index = SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
         if (drive.letter == drive_)
             current = static_cast<int>(index);
@@ -65,6 +67,11 @@ void TDriveComboBox::Act()
     drive_ = letter;
     if (DirList)
         DirList->SetDrive(letter);
+}
+
+std::wstring TDriveComboBox::ItemName(std::size_t index) const
+{
+    return DriveItemText(drives_[index]);
 }
 
 TOwnerDrawnList::ItemLook TDriveComboBox::LookOf(std::size_t index) const

@@ -36,6 +36,7 @@ public:
 
 protected:
     ItemLook LookOf(std::size_t index) const override;
+    std::wstring ItemName(std::size_t index) const override;
     std::size_t ItemsHeld() const override { return drives_.size(); }
     // A drive chosen: the folder list moves there.
     void Act() override;

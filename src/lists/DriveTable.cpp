@@ -4,20 +4,23 @@
 
 #include "lists/LowerCase.h"
 #include "lists/VolumeInfo.h"
+#include "platform/AnsiText.h"
 #include "platform/LateBound.h"
 
 namespace {
 
-DWORD Connection(const std::string& localName, std::string& remoteName)
+// In the wide form: a share's name is a path, in any script.
+DWORD Connection(const std::string& localName, std::wstring& remoteName)
 {
-    remoteName.assign(MAX_PATH, '\0');
+    const std::wstring local = WideFromAnsi(localName);
+    remoteName.assign(MAX_PATH, L'\0');
     DWORD length = static_cast<DWORD>(remoteName.size());
-    DWORD result = late::WNetGetConnectionA(localName.c_str(), remoteName.data(), &length);
+    DWORD result = late::WNetGetConnectionW(local.c_str(), remoteName.data(), &length);
     if (result == ERROR_MORE_DATA) {
-        remoteName.assign(length, '\0');
-        result = late::WNetGetConnectionA(localName.c_str(), remoteName.data(), &length);
+        remoteName.assign(length, L'\0');
+        result = late::WNetGetConnectionW(local.c_str(), remoteName.data(), &length);
     }
-    remoteName.resize(result == NO_ERROR ? remoteName.find('\0') : 0);
+    remoteName.resize(result == NO_ERROR ? remoteName.find(L'\0') : 0);
     return result;
 }
 
@@ -54,7 +57,7 @@ DriveTable ReadDriveTableFrom(const DriveQueries& queries)
         case DRIVE_REMOTE: {
             // Asked with the upper-case letter and a colon.
             const std::string local{static_cast<char>(letter - 'a' + 'A'), ':'};
-            std::string remote;
+            std::wstring remote;
             DWORD result = queries.connection(local, remote);
             if (result == NO_ERROR)
                 drive.remoteName = std::move(remote);
@@ -77,19 +80,19 @@ bool IsListedDriveType(UINT type)
     return DrivePictureName(type) != nullptr;
 }
 
-std::string DriveItemText(const DriveEntry& drive)
+std::wstring DriveItemText(const DriveEntry& drive)
 {
-    const std::string letter{drive.letter, ':'};
-    const std::string bracketedLabel = "[" + drive.volumeLabel + "]";
+    const std::wstring letter{static_cast<wchar_t>(drive.letter), L':'};
+    const std::wstring bracketedLabel = L"[" + drive.volumeLabel + L"]";
     switch (drive.type) {
     case DRIVE_FIXED:
     case DRIVE_CDROM:
     case DRIVE_RAMDISK:
-        return AnsiLowerCase(letter + " " + bracketedLabel);
+        return LowerCase(letter + L" " + bracketedLabel);
     case DRIVE_REMOTE:
-        return AnsiLowerCase(letter + " " + drive.remoteName.value_or(bracketedLabel));
+        return LowerCase(letter + L" " + drive.remoteName.value_or(bracketedLabel));
     default:
-        return AnsiLowerCase(letter);
+        return LowerCase(letter);
     }
 }
 
@@ -115,5 +118,6 @@ char DriveLetterOf(const std::string& folder)
 {
     if (folder.size() < 2 || folder[1] != ':')
         return 0;
-    return AnsiLowerCase(folder.substr(0, 1))[0];
+    const char letter = folder[0];
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
 }

@@ -15,9 +15,10 @@ struct DriveEntry {
     // Empty when the volume has none, when the drive is not ready, and for drives not asked
     // (removable ones; network ones whose remote name was found, or whose remembered connection is
     // not there now).
-    std::string volumeLabel;
+    // In the wide form, as every text the selector shows: a label or a share's name in any script.
+    std::wstring volumeLabel;
     // Network drives: the connection's remote name; nullopt when that query failed.
-    std::optional<std::string> remoteName;
+    std::optional<std::wstring> remoteName;
 };
 
 using DriveTable = std::vector<DriveEntry>;
@@ -30,9 +31,9 @@ DriveTable ReadDriveTable();
 struct DriveQueries {
     std::function<DWORD()> logicalDrives;
     std::function<UINT(const std::string& root)> driveType;
-    std::function<std::string(const std::string& root)> volumeLabel;
+    std::function<std::wstring(const std::string& root)> volumeLabel;
     // The remote name of a network drive ("N:"); the platform's result code.
-    std::function<DWORD(const std::string& localName, std::string& remoteName)> connection;
+    std::function<DWORD(const std::string& localName, std::wstring& remoteName)> connection;
 };
 DriveQueries PlatformDriveQueries();
 DriveTable ReadDriveTableFrom(const DriveQueries& queries);
@@ -41,7 +42,7 @@ DriveTable ReadDriveTableFrom(const DriveQueries& queries);
 bool IsListedDriveType(UINT type);
 
 // The selector's text for a listed drive, all in lower case: "a:", "c: [label]", "n: \\server\share".
-std::string DriveItemText(const DriveEntry& drive);
+std::wstring DriveItemText(const DriveEntry& drive);
 
 // The name of the bitmap resource shown for a listed drive type; nullptr for other types.
 const char* DrivePictureName(UINT type);

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "lists/ListedName.h"
+#include "lists/NameComparison.h"
+#include "platform/AnsiText.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
 #include "vcl/Screen.h"
@@ -33,33 +35,32 @@ TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& b
 void TFileListBox::SetDirectory(const std::string& folder, FolderReading* read)
 {
     if (lstrcmpiA(folder.c_str(), folder_.path.c_str()) != 0)
-        Open([&] { SetCurrentDirectoryA(folder.c_str()); }, read);
+        Open(WideFromAnsi(folder), read);
 }
 
-void TFileListBox::SetDirectory(const std::wstring& wideFolder, FolderReading* read)
+void TFileListBox::SetDirectory(const FolderForms& folder, FolderReading* read)
 {
-    if (lstrcmpiW(wideFolder.c_str(), folder_.widePath.c_str()) != 0)
-        Open([&] { EnterWideFolder(wideFolder); }, read);
+    if (!Shows(folder))
+        Open(folder.widePath, read);
 }
 
-void TFileListBox::Open(const std::function<void()>& enter, FolderReading* read)
+void TFileListBox::Open(const std::wstring& folder, FolderReading* read)
 {
-    // A relative folder is taken from the list's own folder, if that still exists.
-    folder_.Enter();
-    enter();
-    folder_ = CurrentFolderForms();
+    // A relative folder is taken from the list's own folder.
+    folder_.MakeCurrent();
+    if (std::optional<FolderForms> entered = EnterFolder(folder))
+        folder_ = std::move(*entered);
     ReadFileNames(read);
 }
 
 bool TFileListBox::Shows(const FolderForms& folder) const
 {
-    return folder.ansiReaches ? lstrcmpiA(folder.path.c_str(), folder_.path.c_str()) == 0
-                              : lstrcmpiW(folder.widePath.c_str(), folder_.widePath.c_str()) == 0;
+    return lstrcmpiW(folder.widePath.c_str(), folder_.widePath.c_str()) == 0;
 }
 
 void TFileListBox::ReadFileNames(FolderReading* read)
 {
-    folder_.Enter();
+    folder_.MakeCurrent();
     if (read && read->Holds(FolderParts::Files, folder_)) {
         Fill(std::move(read->fileNames), std::move(read->fileReaches));
         return;
@@ -81,20 +82,41 @@ void TFileListBox::Fill(NameTable names, NameReaches reaches)
     SendMessageA(list, LB_SETCOUNT, names_.Size(), 0);
 }
 
-std::string TFileListBox::FileName() const
+std::optional<std::size_t> TFileListBox::Selected() const
 {
     int index = ItemIndex();
     if (index < 0 || static_cast<std::size_t>(index) >= names_.Size())
+        return std::nullopt;
+    return static_cast<std::size_t>(index);
+}
+
+std::string TFileListBox::FileName() const
+{
+    std::optional<std::size_t> index = Selected();
+    if (!index)
         return {};
-    return ReachingPath(folder_.path, Item(index), reaches_[static_cast<std::size_t>(index)]);
+    const NameReach& reach = reaches_[*index];
+    if (folder_.ansiReaches) {
+        std::string path = ReachingPath(folder_.path, std::string(names_[*index]), reach);
+        if (!path.empty() && path.size() < MAX_PATH)
+            return path;
+    }
+    // A path too long for the ANSI calls may still have a short form that they take.
+    std::wstring widePath = WideFileName();
+    return widePath.empty() ? std::string() : AnsiCallablePath(PlainPath(widePath));
 }
 
 std::wstring TFileListBox::WideFileName() const
 {
-    int index = ItemIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= names_.Size())
+    std::optional<std::size_t> index = Selected();
+    if (!index)
         return {};
-    return WideReachingPath(folder_.CallableWidePath(), reaches_[static_cast<std::size_t>(index)]);
+    return WideReachingPath(folder_.widePath, std::string(names_[*index]), reaches_[*index]);
+}
+
+std::wstring TFileListBox::ItemName(std::size_t index) const
+{
+    return WideNameOf(std::string(names_[index]), reaches_[index]);
 }
 
 void TFileListBox::SetItemIndex(int index)
@@ -109,26 +131,19 @@ std::string TFileListBox::Item(int index) const
                : std::string();
 }
 
-LRESULT TFileListBox::FindItem(WPARAM start, const char* text, bool whole) const
+LRESULT TFileListBox::FindItem(WPARAM start, const std::wstring& text, bool whole) const
 {
     // As a list box searches: from the item after `start` to the end, then from the top back to
-    // `start`; -1 (or any index past the end) searches from the top. Letter case is ignored.
-    if (!text)
-        return LB_ERR;
+    // `start`; -1 (or any index past the end) searches from the top.
     const int count = static_cast<int>(names_.Size());
-    const int length = lstrlenA(text);
     int first = static_cast<int>(start);
     if (first < 0 || first >= count)
         first = -1;
     for (int step = 1; step <= count; ++step) {
-        int index = (first + step) % count;
-        std::string_view name = names_[static_cast<std::size_t>(index)];
-        const int nameLength = static_cast<int>(name.size());
-        if (!whole && nameLength < length)
-            continue;
-        if (CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, name.data(), whole ? nameLength : length, text,
-                           length) == CSTR_EQUAL)
-            return index;
+        const auto index = static_cast<std::size_t>((first + step) % count);
+        const std::wstring name = ItemName(index);
+        if (whole ? CompareNames(name, text) == CSTR_EQUAL : BeginsWith(name, text))
+            return static_cast<LRESULT>(index);
     }
     return LB_ERR;
 }
@@ -144,7 +159,7 @@ void TFileListBox::Search(const std::string& prefix)
     // An empty prefix stands for the first item (none in an empty list); a prefix no item begins
     // with changes nothing.
     int found = prefix.empty() ? (Count() > 0 ? 0 : -1)
-                               : static_cast<int>(FindItem(static_cast<WPARAM>(-1), prefix.c_str(), false));
+                               : static_cast<int>(FindItem(static_cast<WPARAM>(-1), WideFromAnsi(prefix), false));
     if (!prefix.empty() && found == LB_ERR)
         return;
     SetItemIndex(found);
@@ -166,9 +181,13 @@ LRESULT TFileListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
-        return FindItem(wParam, reinterpret_cast<const char*>(lParam), message == LB_FINDSTRINGEXACT);
+        if (!lParam)
+            return LB_ERR;
+        return FindItem(wParam, WideFromAnsi(reinterpret_cast<const char*>(lParam)), message == LB_FINDSTRINGEXACT);
     case LB_SELECTSTRING: {
-        LRESULT found = FindItem(wParam, reinterpret_cast<const char*>(lParam), false);
+        if (!lParam)
+            return LB_ERR;
+        LRESULT found = FindItem(wParam, WideFromAnsi(reinterpret_cast<const char*>(lParam)), false);
         if (found != LB_ERR)
             SetItemIndex(static_cast<int>(found));
         return found;

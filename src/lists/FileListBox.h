@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,17 +31,18 @@ public:
     // Where `read` holds the files of the folder the list ends up in, they are taken from it (the folder
     // list's pass over that folder) instead of reading it again.
     void SetDirectory(const std::string& folder, FolderReading* read = nullptr);
-    // The same for a folder that only a wide path reaches.
-    void SetDirectory(const std::wstring& wideFolder, FolderReading* read = nullptr);
-    // Whether SetDirectory with `folder`, in the form that reaches it, would leave the list as it is.
+    // The same for a folder in both its forms, which the wide one reaches whatever its names and length.
+    void SetDirectory(const FolderForms& folder, FolderReading* read = nullptr);
+    // Whether SetDirectory with `folder` would leave the list as it is.
     bool Shows(const FolderForms& folder) const;
 
-    // The path that reaches the selected file: its full path, or where the shown name does not name
-    // the file, the path through its short name or in the `\\?\` form. Empty when nothing is
-    // selected, or when no ANSI path reaches the file.
+    // The ANSI path that reaches the selected file and that the ANSI calls take: its full path, or
+    // where the shown name does not name the file or the path is too long for them, the path through
+    // short names or in the `\\?\` form. Empty when nothing is selected, or when no such path reaches
+    // the file.
     std::string FileName() const;
-    // Where no ANSI path reaches the selected file (a name the code page cannot spell, on a volume
-    // without short names), the wide path that does; empty otherwise.
+    // The wide path, in the `\\?\` form, that reaches the selected file whatever its name and the
+    // length of its path; empty when nothing is selected or nothing reaches it.
     std::wstring WideFileName() const;
 
     void SetItemIndex(int index);
@@ -54,19 +56,23 @@ public:
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     ItemLook LookOf(std::size_t) const override { return ItemLook{nullptr, 0, Scaled(kTextIndent)}; }
+    std::wstring ItemName(std::size_t index) const override;
     std::size_t ItemsHeld() const override { return names_.Size(); }
     // Every selection the user makes raises OnClick.
     void Act() override { Click(); }
     void ScaleChanged() override { SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, RowHeight(kItemHeight)); }
 
 private:
-    // Enters a folder by `enter`, as the list's own folder sees it, and shows its files.
-    void Open(const std::function<void()>& enter, FolderReading* read);
+    // Enters `folder` (a wide path, relative ones taken from the list's own folder) and shows its files;
+    // a folder that cannot be entered leaves the list where it was, and reads it again.
+    void Open(const std::wstring& folder, FolderReading* read);
     void ReadFileNames(FolderReading* read = nullptr);
     void Fill(NameTable names, NameReaches reaches);
-    // The index of the first item after `start` whose text begins with `text` (or equals it, when
-    // `whole`), without regard to case; LB_ERR when there is none.
-    LRESULT FindItem(WPARAM start, const char* text, bool whole) const;
+    // The index of the first item after `start` whose name begins with `text` (or equals it, when
+    // `whole`), as the lists compare names; LB_ERR when there is none.
+    LRESULT FindItem(WPARAM start, const std::wstring& text, bool whole) const;
+    // The selected item's index in names_; nullopt when none is selected.
+    std::optional<std::size_t> Selected() const;
     void Click();
     void Search(const std::string& prefix);
 

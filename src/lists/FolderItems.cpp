@@ -5,6 +5,8 @@
 
 #include "lists/ListedName.h"
 #include "lists/LowerCase.h"
+#include "lists/NameComparison.h"
+#include "platform/AnsiText.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -12,14 +14,13 @@ namespace {
 constexpr int kIndentStep = 4;
 constexpr int kFirstIndent = 2;
 
-template <class String>
-std::vector<String> SplitNames(const String& rest)
+std::vector<std::wstring> SplitNames(const std::wstring& rest)
 {
-    std::vector<String> names;
+    std::vector<std::wstring> names;
     std::size_t start = 0;
     while (start < rest.size()) {
-        std::size_t end = rest.find('\\', start);
-        if (end == String::npos)
+        std::size_t end = rest.find(L'\\', start);
+        if (end == std::wstring::npos)
             end = rest.size();
         if (end > start)
             names.push_back(rest.substr(start, end - start));
@@ -28,42 +29,25 @@ std::vector<String> SplitNames(const String& rest)
     return names;
 }
 
-// The root ("C:\\", "\\\\server\\share\\") and the folder names of a full path, ANSI or wide.
-template <class String>
-std::pair<String, std::vector<String>> Split(const String& folder)
+}  // namespace
+
+FolderPath SplitFolderPath(const std::wstring& folder)
 {
     std::size_t rootLength = 0;
-    if (folder.size() >= 2 && folder[1] == ':') {
-        rootLength = folder.size() > 2 && folder[2] == '\\' ? 3 : 2;
-    } else if (folder.size() >= 2 && folder[0] == '\\' && folder[1] == '\\') {
+    if (folder.size() >= 2 && folder[1] == L':') {
+        rootLength = folder.size() > 2 && folder[2] == L'\\' ? 3 : 2;
+    } else if (folder.size() >= 2 && folder[0] == L'\\' && folder[1] == L'\\') {
         // Two backslashes, the server, a backslash, the share.
-        std::size_t share = folder.find('\\', 2);
-        std::size_t end = share == String::npos ? String::npos : folder.find('\\', share + 1);
-        rootLength = end == String::npos ? folder.size() : end + 1;
+        std::size_t share = folder.find(L'\\', 2);
+        std::size_t end = share == std::wstring::npos ? std::wstring::npos : folder.find(L'\\', share + 1);
+        rootLength = end == std::wstring::npos ? folder.size() : end + 1;
     } else {
         return {folder, {}};  // not a full path: shown as one item
     }
-    String root = folder.substr(0, rootLength);
-    if (root.back() != '\\')
-        root += '\\';
+    std::wstring root = folder.substr(0, rootLength);
+    if (root.back() != L'\\')
+        root += L'\\';
     return {root, SplitNames(folder.substr(rootLength))};
-}
-
-}  // namespace
-
-FolderPath SplitFolderPath(const std::string& folder)
-{
-    auto [root, names] = Split(folder);
-    return {root, names};
-}
-
-std::vector<std::wstring> WideFoldersOnPath(const std::wstring& folder)
-{
-    auto [root, names] = Split(folder);
-    std::vector<std::wstring> folders{root};
-    for (const std::wstring& name : names)
-        folders.push_back(JoinPath(folders.back(), name));
-    return folders;
 }
 
 int PathItemIndent(int level)
@@ -71,9 +55,9 @@ int PathItemIndent(int level)
     return kIndentStep * level + kFirstIndent;
 }
 
-int SubfolderIndent(const std::string& folder)
+int SubfolderIndent(const std::wstring& folder)
 {
-    int backslashes = static_cast<int>(std::count(folder.begin(), folder.end(), '\\'));
+    int backslashes = static_cast<int>(std::count(folder.begin(), folder.end(), L'\\'));
     return kIndentStep * (backslashes + 1) + kFirstIndent;
 }
 
@@ -82,54 +66,49 @@ bool ShowsLowerCase(std::optional<DWORD> volumeFlags)
     return volumeFlags && !(*volumeFlags & (FS_CASE_IS_PRESERVED | FS_CASE_SENSITIVE));
 }
 
-std::vector<FolderItem> BuildFolderItems(const std::string& folder, const std::vector<Subfolder>& subfolders,
+std::vector<FolderItem> BuildFolderItems(const std::wstring& folder, const std::vector<Subfolder>& subfolders,
                                          bool lowerCase)
 {
-    auto shown = [lowerCase](const std::string& text) { return lowerCase ? AnsiLowerCase(text) : text; };
+    auto item = [lowerCase](const std::wstring& name, std::wstring path, FolderPicture picture, int indent) {
+        std::wstring shown = lowerCase ? LowerCase(name) : name;
+        bool exact = false;
+        std::string text = AnsiFromWide(shown, exact);
+        return FolderItem{std::move(shown), std::move(text), std::move(path), picture, indent};
+    };
     FolderPath path = SplitFolderPath(folder);
     std::vector<FolderItem> items;
     items.reserve(path.names.size() + 1 + subfolders.size());
 
-    items.push_back({shown(path.root), path.root, FolderPicture::Open, PathItemIndent(0)});
-    std::string reached = path.root;
-    for (const std::string& name : path.names) {
+    items.push_back(item(path.root, path.root, FolderPicture::Open, PathItemIndent(0)));
+    std::wstring reached = path.root;
+    for (const std::wstring& name : path.names) {
         reached = JoinPath(reached, name);
-        items.push_back({shown(name), reached, FolderPicture::Open, PathItemIndent(static_cast<int>(items.size()))});
+        items.push_back(item(name, reached, FolderPicture::Open, PathItemIndent(static_cast<int>(items.size()))));
     }
     items.back().picture = FolderPicture::Current;
 
     const int subfolderIndent = SubfolderIndent(folder);
     for (const Subfolder& subfolder : subfolders)
-        items.push_back({shown(subfolder.name), subfolder.opensAs.empty() ? std::string() : JoinPath(folder, subfolder.opensAs),
-                         FolderPicture::Closed, subfolderIndent, subfolder.opensWide});
+        items.push_back(item(subfolder.name, subfolder.reachable ? JoinPath(folder, subfolder.name) : std::wstring(),
+                             FolderPicture::Closed, subfolderIndent));
     return items;
 }
 
 void SortFolderNames(std::vector<Subfolder>& subfolders)
 {
     std::stable_sort(subfolders.begin(), subfolders.end(), [](const Subfolder& a, const Subfolder& b) {
-        return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.name.c_str(), static_cast<int>(a.name.size()),
-                              b.name.c_str(), static_cast<int>(b.name.size())) == CSTR_LESS_THAN;
+        return CompareNames(a.name, b.name) == CSTR_LESS_THAN;
     });
 }
 
-std::optional<Subfolder> ListedSubfolder(const WIN32_FIND_DATAW& entry, const std::wstring& folder, bool wideOnly)
+std::optional<Subfolder> ListedSubfolder(const WIN32_FIND_DATAW& entry)
 {
     constexpr DWORD kLeftOut = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     const std::wstring_view name = entry.cFileName;
     if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || (entry.dwFileAttributes & kLeftOut) || name == L"." ||
         name == L"..")
         return std::nullopt;
-    ListedName listed = ListName(entry);
-    if (wideOnly)
-        listed.reach = WideOnlyReach(entry);
-    // A folder is opened only by a name: in the `\\?\` form the platform would give back a
-    // current folder that the ANSI calls misread again (a device name among its folders). One
-    // that no ANSI name reaches is opened by the wide calls, and the lists follow it in that form.
-    std::string opensAs;
-    if (listed.reach.how == path_rules::Reach::ByText)
-        opensAs = listed.text;
-    else if (listed.reach.how == path_rules::Reach::ByShortName)
-        opensAs = listed.reach.shortName;
-    return Subfolder{std::move(listed.text), std::move(opensAs), WideReachingPath(folder, listed.reach)};
+    // A folder is opened by its wide path, which reaches it whatever its name, unless the name holds
+    // a separator.
+    return Subfolder{std::wstring(name), name.find_first_of(L"\\/") == std::wstring_view::npos};
 }

@@ -24,7 +24,6 @@ enum class FolderParts : unsigned { Subfolders = 1, Files = 2, Both = 3 };
 struct FolderReading {
     FolderParts parts = FolderParts::Both;
     std::wstring path;  // the wide path read, as the folder's CallableWidePath gave it
-    bool wideOnly = false;
     // The subfolders, sorted as shown (see ListedSubfolder).
     std::vector<Subfolder> subfolders;
     // The plain files' texts, sorted without regard to case, and how each is reached.

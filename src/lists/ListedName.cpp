@@ -15,6 +15,7 @@ ListedName ListName(const WIN32_FIND_DATAW& entry)
     listed.reach.how = path_rules::ChooseReach(exact, listed.text, {});
     if (listed.reach.how == Reach::ByText)
         return listed;
+    listed.reach.wideName = entry.cFileName;
     if (entry.cAlternateFileName[0] != L'\0' && !ShortNamesWithheld()) {
         bool shortExact = false;
         std::string shortName = AnsiFromWide(entry.cAlternateFileName, shortExact);
@@ -23,9 +24,16 @@ ListedName ListName(const WIN32_FIND_DATAW& entry)
         if (listed.reach.how == Reach::ByShortName)
             listed.reach.shortName = std::move(shortName);
     }
-    if (listed.reach.how == Reach::ByWideName)
-        listed.reach = WideOnlyReach(entry);
+    // Nothing reaches a name that holds a separator (seen under Wine: a backslash), not even itself.
+    const std::wstring_view name = entry.cFileName;
+    if (listed.reach.how == Reach::ByWideName && (name.empty() || name.find_first_of(L"\\/") != name.npos))
+        listed.reach.how = Reach::Unreachable;
     return listed;
+}
+
+std::wstring WideNameOf(const std::string& text, const NameReach& reach)
+{
+    return reach.how == Reach::ByText ? WideFromAnsi(text) : reach.wideName;
 }
 
 std::string ReachingPath(const std::string& folder, const std::string& text, const NameReach& reach)
@@ -44,20 +52,12 @@ std::string ReachingPath(const std::string& folder, const std::string& text, con
     return {};
 }
 
-std::wstring WideReachingPath(const std::wstring& wideFolder, const NameReach& reach)
+std::wstring WideReachingPath(const std::wstring& wideFolder, const std::string& text, const NameReach& reach)
 {
-    if (reach.how != Reach::ByWideName || reach.wideName.empty())
+    if (reach.how == Reach::Unreachable)
         return {};
     // The `\\?\` form keeps the name as it is, a trailing dot or a device's name included.
-    return JoinPath(VerbatimPath(wideFolder), reach.wideName);
-}
-
-NameReach WideOnlyReach(const WIN32_FIND_DATAW& entry)
-{
-    const std::wstring_view name = entry.cFileName;
-    if (name.empty() || name.find_first_of(L"\\/") != std::wstring_view::npos)
-        return {Reach::Unreachable, {}, {}};
-    return {Reach::ByWideName, {}, std::wstring(name)};
+    return JoinPath(VerbatimPath(wideFolder), WideNameOf(text, reach));
 }
 
 HANDLE FindFirstEntry(const std::wstring& folder, WIN32_FIND_DATAW& entry, FINDEX_SEARCH_OPS filter)

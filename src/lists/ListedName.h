@@ -12,7 +12,8 @@
 struct NameReach {
     path_rules::Reach how = path_rules::Reach::ByText;
     std::string shortName;  // for Reach::ByShortName
-    std::wstring wideName;  // for Reach::ByWideName: the name as the file system gives it
+    // The name as the file system gives it, for every way but Reach::ByText, whose text is that name.
+    std::wstring wideName;
 
     bool operator==(const NameReach&) const = default;
 };
@@ -24,16 +25,17 @@ struct ListedName {
 
 ListedName ListName(const WIN32_FIND_DATAW& entry);
 
-// The ANSI path that reaches the entry of `folder` shown as `text`; empty when none does.
+// The file system's own name of the entry shown as `text`.
+std::wstring WideNameOf(const std::string& text, const NameReach& reach);
+
+// The ANSI path that reaches the entry of `folder` shown as `text`; empty when none does. It may be
+// longer than the ANSI calls take.
 std::string ReachingPath(const std::string& folder, const std::string& text, const NameReach& reach);
 
-// The wide path, in the `\\?\` form, that reaches an entry of the folder `wideFolder` that no ANSI
-// path reaches; empty for every other entry.
-std::wstring WideReachingPath(const std::wstring& wideFolder, const NameReach& reach);
+// The wide path, in the `\\?\` form, that reaches the entry of the folder at the wide path
+// `wideFolder` shown as `text`; empty where none does (its name holds a separator).
+std::wstring WideReachingPath(const std::wstring& wideFolder, const std::string& text, const NameReach& reach);
 
-// How the wide calls alone reach an entry: by its own name, unless that holds a separator.
-NameReach WideOnlyReach(const WIN32_FIND_DATAW& entry);
-
-// Enumerates `folder` (a path, in the wide form of an ANSI one, or in the `\\?\` form) with the short
-// names; `filter` narrows it to folders as FindFirstFileEx does.
+// Enumerates `folder` (a path in the `\\?\` form) with the short names; `filter` narrows it to
+// folders as FindFirstFileEx does.
 HANDLE FindFirstEntry(const std::wstring& folder, WIN32_FIND_DATAW& entry, FINDEX_SEARCH_OPS filter);

@@ -1,13 +1,13 @@
-// Lower case as the user's ANSI code page has it, accented letters included.
+// Lower case as the platform has it, accented and other scripts' letters included.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
-inline std::string AnsiLowerCase(std::string text)
+inline std::wstring LowerCase(std::wstring text)
 {
     if (!text.empty())
-        CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
+        CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
     return text;
 }

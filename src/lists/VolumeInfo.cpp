@@ -1,17 +1,18 @@
 #include "lists/VolumeInfo.h"
 
-std::string VolumeLabel(const std::string& root)
+std::wstring VolumeLabel(const std::string& root)
 {
-    char label[MAX_PATH + 1] = {};
-    if (!GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, nullptr, nullptr, 0))
+    wchar_t label[MAX_PATH + 1] = {};
+    const std::wstring wideRoot(root.begin(), root.end());  // a letter, a colon and a backslash
+    if (!GetVolumeInformationW(wideRoot.c_str(), label, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0))
         return {};
     return label;
 }
 
-std::optional<DWORD> VolumeFlags(const std::string& root)
+std::optional<DWORD> VolumeFlags(const std::wstring& root)
 {
     DWORD flags = 0;
-    if (!GetVolumeInformationA(root.c_str(), nullptr, 0, nullptr, nullptr, &flags, nullptr, 0))
+    if (!GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, nullptr, &flags, nullptr, 0))
         return std::nullopt;
     return flags;
 }

@@ -7,8 +7,9 @@
 #include <optional>
 #include <string>
 
-// The label of the volume at `root` (such as "c:\"); empty when it has none or cannot be asked.
-std::string VolumeLabel(const std::string& root);
+// The label of the volume at `root` (such as "c:\"), in the wide form; empty when it has none or
+// cannot be asked.
+std::wstring VolumeLabel(const std::string& root);
 
 // The file system flags (FS_CASE_IS_PRESERVED...) of the volume at `root`; nullopt when they cannot be read.
-std::optional<DWORD> VolumeFlags(const std::string& root);
+std::optional<DWORD> VolumeFlags(const std::wstring& root);

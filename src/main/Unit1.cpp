@@ -10,6 +10,7 @@
 #include "platform/FileReplace.h"
 #include "platform/Handles.h"
 #include "platform/ShellFileInfo.h"
+#include "platform/ShellIconAtSize.h"
 #include "resources/resource.h"
 #include "vcl/Application.h"
 #include "vcl/BitBtn.h"
@@ -68,14 +69,14 @@ UniqueFile OpenToRead(const std::string& path, const std::wstring& widePath)
 
 // The shell's large icon is of the system's DPI; a window on a monitor of another scale shows the
 // file's icon at its own large-icon size where the shell can give it so.
-UniqueIcon LargeIconAtDpi(UniqueIcon shellIcon, const std::string& path, const std::wstring& widePath, int dpi)
+UniqueIcon LargeIconAtDpi(UniqueIcon shellIcon, const std::wstring& widePath, int dpi)
 {
     if (!shellIcon || dpi == SystemDpi())
         return shellIcon;
     const int size = SystemMetricForDpi(SM_CXICON, dpi);
     if (IconWidth(shellIcon.get()) == size)
         return shellIcon;
-    UniqueIcon sized = path.empty() ? ShellIconOfSize(widePath, size) : ShellIconOfSize(path, size);
+    UniqueIcon sized = ShellIconAtSize(widePath, size);
     return sized ? std::move(sized) : std::move(shellIcon);
 }
 
@@ -99,11 +100,11 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, kLayout)
     DriveComboBox1->Hint = "Selezionare l'HD";
     FileListBox1 = Create<TFileListBox>(this, Bounds(8, 112, 145, 137), kControlFont, &start);
     FileListBox1->Hint = "Selezionare un file";
-    CloseBtn = Create<TBitBtn>(this, TBitBtn::Layout{Bounds(264, 216, 89, 25), "&Chiudi", "BTN_CLOSE", 1},
-                               kControlFont);
+    CloseBtn =
+        Create<TBitBtn>(this, TBitBtn::Layout{Bounds(264, 216, 89, 25), "&Chiudi", "BTN_CLOSE", 1}, kControlFont);
     CloseBtn->Hint = "Chiude il programma";
-    BitBtn1 = Create<TBitBtn>(this, TBitBtn::Layout{Bounds(160, 216, 89, 25), "&Salva Icona", "BTN_SAVE", 2},
-                              kControlFont);
+    BitBtn1 =
+        Create<TBitBtn>(this, TBitBtn::Layout{Bounds(160, 216, 89, 25), "&Salva Icona", "BTN_SAVE", 2}, kControlFont);
     BitBtn1->Hint = "Per salvare l'icona";
 
     Label5 = Create<TLabel>(this, TLabel::Layout{190, 24, 86, "Nome del File :"}, kLabelFont);
@@ -139,9 +140,10 @@ void TForm1::FileListBox1Click(TComponent*)
     // Cleared first, so that a failed query (a vanished file) shows empty texts and hands over no
     // handle, instead of whatever the record held. With no file selected there is nothing to ask:
     // the shell would describe the current folder instead. The path is the one that reaches the file,
-    // which is not always the shown name, and for a name that no ANSI path reaches, a wide one.
+    // which is not always the shown name, and for a name that no ANSI path reaches, the wide one,
+    // which every reachable file has.
     const std::string path = FileListBox1->FileName();
-    const std::wstring widePath = path.empty() ? FileListBox1->WideFileName() : std::wstring();
+    const std::wstring widePath = FileListBox1->WideFileName();
     SHFILEINFOA info{};
     if (!path.empty())
         QueryShellFileInfo(path, info);
@@ -157,7 +159,7 @@ void TForm1::FileListBox1Click(TComponent*)
             size = std::to_string(bytes.QuadPart);
     }
 
-    Image1->Picture().Icon().SetHandle(LargeIconAtDpi(UniqueIcon(info.hIcon), path, widePath, Image1->Dpi()).release());
+    Image1->Picture().Icon().SetHandle(LargeIconAtDpi(UniqueIcon(info.hIcon), widePath, Image1->Dpi()).release());
     lblDisplayName->SetCaption(FieldText(info.szDisplayName));
     lblTypeName->SetCaption(FieldText(info.szTypeName));
     lblSize->SetCaption(size);

@@ -6,6 +6,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Handles.h"
+#include "platform/Paths.h"
 
 bool PlatformReplaceStep(const wchar_t* target, const wchar_t* replacement, const wchar_t* backup)
 {
@@ -35,9 +36,7 @@ std::wstring LongPath(const std::wstring& path)
         full.assign(size, L'\0');
         full.resize(GetFullPathNameW(path.c_str(), size, full.data(), nullptr));
     }
-    if (full.rfind(L"\\\\", 0) == 0)
-        return L"\\\\?\\UNC\\" + full.substr(2);  // \\server\share
-    return L"\\\\?\\" + full;
+    return VerbatimPath(full);
 }
 
 // The file that an existing path names, through any symbolic link on the way: replacing the link

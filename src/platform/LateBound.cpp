@@ -32,10 +32,16 @@ DWORD_PTR SHGetFileInfoA(LPCSTR path, DWORD attributes, SHFILEINFOA* info, UINT 
     return function ? function(path, attributes, info, infoSize, flags) : 0;
 }
 
-PIDLIST_ABSOLUTE SHSimpleIDListFromPath(PCWSTR path)
+DWORD_PTR SHGetFileInfoW(LPCWSTR path, DWORD attributes, SHFILEINFOW* info, UINT infoSize, UINT flags)
 {
-    static auto* const function = Find<decltype(::SHSimpleIDListFromPath)>("shell32.dll", "SHSimpleIDListFromPath");
-    return function ? function(path) : nullptr;
+    static auto* const function = Find<decltype(::SHGetFileInfoW)>("shell32.dll", "SHGetFileInfoW");
+    return function ? function(path, attributes, info, infoSize, flags) : 0;
+}
+
+HRESULT SHParseDisplayName(PCWSTR name, IBindCtx* context, PIDLIST_ABSOLUTE* list, SFGAOF wanted, SFGAOF* found)
+{
+    static auto* const function = Find<decltype(::SHParseDisplayName)>("shell32.dll", "SHParseDisplayName");
+    return function ? function(name, context, list, wanted, found) : E_NOTIMPL;
 }
 
 void ILFree(PIDLIST_RELATIVE list)
@@ -43,6 +49,31 @@ void ILFree(PIDLIST_RELATIVE list)
     static auto* const function = Find<decltype(::ILFree)>("shell32.dll", "ILFree");
     if (function)
         function(list);
+}
+
+PIDLIST_ABSOLUTE ILCombine(PCIDLIST_ABSOLUTE folder, PCUIDLIST_RELATIVE item)
+{
+    static auto* const function = Find<decltype(::ILCombine)>("shell32.dll", "ILCombine");
+    return function ? function(folder, item) : nullptr;
+}
+
+HRESULT SHGetDesktopFolder(IShellFolder** folder)
+{
+    static auto* const function = Find<decltype(::SHGetDesktopFolder)>("shell32.dll", "SHGetDesktopFolder");
+    return function ? function(folder) : E_NOTIMPL;
+}
+
+HRESULT SHBindToParent(PCIDLIST_ABSOLUTE item, REFIID wanted, void** folder, PCUITEMID_CHILD* child)
+{
+    static auto* const function = Find<decltype(::SHBindToParent)>("shell32.dll", "SHBindToParent");
+    return function ? function(item, wanted, folder, child) : E_NOTIMPL;
+}
+
+void CoTaskMemFree(LPVOID memory)
+{
+    static auto* const function = Find<decltype(::CoTaskMemFree)>("ole32.dll", "CoTaskMemFree");
+    if (function)
+        function(memory);
 }
 
 BOOL GetSaveFileNameW(OPENFILENAMEW* dialog)
@@ -57,9 +88,9 @@ DWORD CommDlgExtendedError()
     return function ? function() : CDERR_DIALOGFAILURE;
 }
 
-DWORD WNetGetConnectionA(LPCSTR localName, LPSTR remoteName, LPDWORD length)
+DWORD WNetGetConnectionW(LPCWSTR localName, LPWSTR remoteName, LPDWORD length)
 {
-    static auto* const function = Find<decltype(::WNetGetConnectionA)>("mpr.dll", "WNetGetConnectionA");
+    static auto* const function = Find<decltype(::WNetGetConnectionW)>("mpr.dll", "WNetGetConnectionW");
     return function ? function(localName, remoteName, length) : ERROR_NO_NETWORK;
 }
 
@@ -76,10 +107,30 @@ void CoUninitialize()
         function();
 }
 
-HRESULT SHDefExtractIconA(LPCSTR iconFile, int index, UINT flags, HICON* large, HICON* small, UINT sizes)
+HRESULT CoCreateInstance(REFCLSID classId, LPUNKNOWN outer, DWORD context, REFIID interfaceId, LPVOID* object)
 {
-    static auto* const function = Find<decltype(::SHDefExtractIconA)>("shell32.dll", "SHDefExtractIconA");
+    static auto* const function = Find<decltype(::CoCreateInstance)>("ole32.dll", "CoCreateInstance");
+    return function ? function(classId, outer, context, interfaceId, object) : REGDB_E_CLASSNOTREG;
+}
+
+HRESULT CreateStreamOnHGlobal(HGLOBAL memory, BOOL deleteOnRelease, LPSTREAM* stream)
+{
+    static auto* const function = Find<decltype(::CreateStreamOnHGlobal)>("ole32.dll", "CreateStreamOnHGlobal");
+    return function ? function(memory, deleteOnRelease, stream) : E_NOTIMPL;
+}
+
+HRESULT SHDefExtractIconW(LPCWSTR iconFile, int index, UINT flags, HICON* large, HICON* small, UINT sizes)
+{
+    static auto* const function = Find<decltype(::SHDefExtractIconW)>("shell32.dll", "SHDefExtractIconW");
     return function ? function(iconFile, index, flags, large, small, sizes) : E_NOTIMPL;
+}
+
+typedef BOOLEAN WINAPI RtlAreLongPathsEnabledFunction();
+
+BOOLEAN RtlAreLongPathsEnabled()
+{
+    static auto* const function = Find<RtlAreLongPathsEnabledFunction>("ntdll.dll", "RtlAreLongPathsEnabled");
+    return function ? function() : FALSE;
 }
 
 // Declared here: the headers show them only to programs that need a newer Windows than this one.

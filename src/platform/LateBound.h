@@ -16,15 +16,25 @@
 namespace late {
 
 DWORD_PTR SHGetFileInfoA(LPCSTR path, DWORD attributes, SHFILEINFOA* info, UINT infoSize, UINT flags);
-PIDLIST_ABSOLUTE SHSimpleIDListFromPath(PCWSTR path);
+DWORD_PTR SHGetFileInfoW(LPCWSTR path, DWORD attributes, SHFILEINFOW* info, UINT infoSize, UINT flags);
+HRESULT SHParseDisplayName(PCWSTR name, IBindCtx* context, PIDLIST_ABSOLUTE* list, SFGAOF wanted, SFGAOF* found);
 void ILFree(PIDLIST_RELATIVE list);
+PIDLIST_ABSOLUTE ILCombine(PCIDLIST_ABSOLUTE folder, PCUIDLIST_RELATIVE item);
+HRESULT SHGetDesktopFolder(IShellFolder** folder);
+HRESULT SHBindToParent(PCIDLIST_ABSOLUTE item, REFIID wanted, void** folder, PCUITEMID_CHILD* child);
+void CoTaskMemFree(LPVOID memory);
 BOOL GetSaveFileNameW(OPENFILENAMEW* dialog);
 // Without comdlg32 there was no dialog to cancel: CDERR_DIALOGFAILURE.
 DWORD CommDlgExtendedError();
-DWORD WNetGetConnectionA(LPCSTR localName, LPSTR remoteName, LPDWORD length);
+DWORD WNetGetConnectionW(LPCWSTR localName, LPWSTR remoteName, LPDWORD length);
 HRESULT CoInitializeEx(LPVOID reserved, DWORD model);
 void CoUninitialize();
-HRESULT SHDefExtractIconA(LPCSTR iconFile, int index, UINT flags, HICON* large, HICON* small, UINT sizes);
+HRESULT CoCreateInstance(REFCLSID classId, LPUNKNOWN outer, DWORD context, REFIID interfaceId, LPVOID* object);
+HRESULT CreateStreamOnHGlobal(HGLOBAL memory, BOOL deleteOnRelease, LPSTREAM* stream);
+// Whether the program may give the file calls paths past MAX_PATH (Windows 10 1607 and later, for a
+// program that declares itself long-path aware, where the system allows long paths); FALSE elsewhere.
+BOOLEAN RtlAreLongPathsEnabled();
+HRESULT SHDefExtractIconW(LPCWSTR iconFile, int index, UINT flags, HICON* large, HICON* small, UINT sizes);
 
 // What Windows knows of a window's DPI, from the versions that have each function on (10 1607 for
 // the three of user32, 8.1 for shcore's); each answers 0 (FALSE, or an error) where it is missing.

@@ -1,60 +1,122 @@
 #include "platform/Paths.h"
 
-#include <string_view>
+#include <algorithm>
 
 #include "platform/AnsiText.h"
+#include "platform/Handles.h"
+#include "platform/LateBound.h"
 #include "platform/PathRules.h"
 
 namespace {
 
 bool shortNamesWithheld = false;
 
+// A wide path that a call fills in: asked once with room for MAX_PATH characters, and again with the
+// room the first answer asked for. `fill` takes the buffer and its size in characters and returns the
+// length written, or the size needed (with its NUL) when the buffer is too small, or 0.
+template <class Fill>
+std::wstring FilledPath(Fill&& fill)
+{
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = fill(path.data(), static_cast<DWORD>(path.size()));
+    if (length >= path.size()) {
+        path.resize(length);
+        length = fill(path.data(), length);
+    }
+    path.resize(length < path.size() ? length : 0);
+    return path;
+}
+
 std::wstring WideCurrentDirectory()
 {
-    std::wstring folder(MAX_PATH, L'\0');
-    DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
-    if (length >= folder.size()) {
-        folder.resize(length);
-        length = GetCurrentDirectoryW(length, folder.data());
-    }
-    folder.resize(length < folder.size() ? length : 0);
-    // A folder entered in the `\\?\` form may be given back in it: the lists show the plain path.
-    return PlainPath(folder);
+    // A folder entered in the `\\?\` form may be given back in it: the lists keep the plain path.
+    return PlainPath(FilledPath([](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); }));
 }
 
-// The short form of a full path. Asked in the `\\?\` form: otherwise the path rules would first
-// drop the trailing dot or space of a folder's name, and the path would name another folder or none.
-std::wstring WideShortPath(const std::wstring& path)
+// Whether `path` is a full path whose names are all kept as they stand: a drive and a backslash, or a
+// network path, and no "." or ".." among its names.
+bool IsPlainFullPath(const std::wstring& path)
 {
-    if (shortNamesWithheld)
-        return {};
-    const std::wstring verbatimPrefix = L"\\\\?\\";
-    const std::wstring networkPrefix = L"\\\\?\\UNC\\";
-    std::wstring verbatim = path.rfind(L"\\\\", 0) == 0 ? networkPrefix + path.substr(2) : verbatimPrefix + path;
-    DWORD length = GetShortPathNameW(verbatim.c_str(), nullptr, 0);
-    if (length == 0)
-        return {};
-    std::wstring shortPath(length, L'\0');
-    length = GetShortPathNameW(verbatim.c_str(), shortPath.data(), length);
-    shortPath.resize(length < shortPath.size() ? length : 0);
-    if (shortPath.rfind(networkPrefix, 0) == 0)
-        return L"\\\\" + shortPath.substr(networkPrefix.size());
-    if (shortPath.rfind(verbatimPrefix, 0) == 0)
-        return shortPath.substr(verbatimPrefix.size());
-    return shortPath;
-}
-
-// Whether each folder name of the path is taken back as it is.
-bool EveryNameReachable(std::string_view path)
-{
-    while (!path.empty()) {
-        std::size_t end = path.find('\\');
-        std::string_view name = path.substr(0, end);
-        if (path_rules::HasSyntaxCharacter(name) || path_rules::PathRulesMayAlter(name))
+    const bool full = (path.size() >= 3 && path[1] == L':' && path[2] == L'\\') || path.rfind(L"\\\\", 0) == 0;
+    if (!full)
+        return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        std::size_t end = std::min(path.find(L'\\', start), path.size());
+        std::wstring_view name(path.data() + start, end - start);
+        if (name == L"." || name == L"..")
             return false;
-        path = end == std::string_view::npos ? std::string_view() : path.substr(end + 1);
+        start = end + 1;
     }
     return true;
+}
+
+// The full path of `path`, a relative one taken from the current folder. A full path is taken as it
+// stands: the full-path rules would drop a trailing dot or space, and make a device of "aux".
+std::wstring WideFullPath(const std::wstring& path)
+{
+    if (path.rfind(L"\\\\?\\", 0) == 0)
+        return PlainPath(path);
+    if (IsPlainFullPath(path))
+        return path;
+    return FilledPath(
+        [&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(path.c_str(), size, buffer, nullptr); });
+}
+
+bool LongPathsEnabled()
+{
+    static const bool enabled = late::RtlAreLongPathsEnabled() != FALSE;
+    return enabled;
+}
+
+// Whether `folder` can be entered: it is a folder, and the user may pass through it. Opened as
+// SetCurrentDirectory opens a folder, for a folder that the current folder cannot hold.
+bool CanEnter(const std::wstring& folder)
+{
+    UniqueFile opened(CreateFileW(VerbatimPath(folder).c_str(), FILE_TRAVERSE | SYNCHRONIZE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION facts{};
+    return opened && GetFileInformationByHandle(opened.get(), &facts) &&
+           (facts.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The folder above a full path's last name; the path itself at a root.
+std::wstring ParentOf(const std::wstring& folder)
+{
+    std::size_t last = folder.find_last_of(L'\\');
+    std::size_t rootEnd = folder.rfind(L"\\\\", 0) == 0 ? folder.find(L'\\', folder.find(L'\\', 2) + 1)
+                                                         : folder.find(L'\\');
+    if (last == std::wstring::npos || rootEnd == std::wstring::npos || last <= rootEnd)
+        return rootEnd == std::wstring::npos ? folder : folder.substr(0, rootEnd + 1);
+    return folder.substr(0, last);
+}
+
+// The form in which the current folder holds `folder`: its own path, or its short form; empty where
+// it holds neither.
+std::wstring HeldForm(const std::wstring& folder)
+{
+    if (CurrentFolderCanHold(folder))
+        return folder;
+    std::wstring shortForm = WideShortPath(folder);
+    return !shortForm.empty() && CurrentFolderCanHold(shortForm) ? shortForm : std::wstring();
+}
+
+// The ANSI form of the full wide path `path` that the ANSI calls take back as the same path, of at
+// most `longest` bytes: the path itself where the code page spells it and the path rules leave its
+// names alone, else its short form (asked only then). Nullopt where neither is.
+std::optional<std::string> AnsiFormTaken(const std::wstring& path, std::size_t longest)
+{
+    auto taken = [longest](const std::wstring& form) -> std::optional<std::string> {
+        bool exact = false;
+        std::string ansi = AnsiFromWide(form, exact);
+        if (!form.empty() && exact && ansi.size() <= longest && EveryNameReachable(std::string_view(ansi)))
+            return ansi;
+        return std::nullopt;
+    };
+    if (std::optional<std::string> own = taken(path))
+        return own;
+    const std::wstring shortForm = WideShortPath(path);
+    return shortForm.empty() ? std::nullopt : taken(shortForm);
 }
 
 }  // namespace
@@ -69,24 +131,79 @@ bool ShortNamesWithheld()
     return shortNamesWithheld;
 }
 
-FolderForms CurrentFolderForms()
+std::wstring WideLongPath(const std::wstring& path)
 {
-    FolderForms current;
-    current.widePath = WideCurrentDirectory();
+    // Asked in the `\\?\` form where the path rules would misread a name (a trailing dot or space);
+    // a plain path otherwise, of which Wine expands the short names.
+    const std::wstring asked = EveryNameReachable(PlainPath(path)) ? PlainPath(path) : VerbatimPath(path);
+    std::wstring longPath = FilledPath(
+        [&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(asked.c_str(), buffer, size); });
+    return longPath.empty() ? PlainPath(path) : PlainPath(longPath);
+}
+
+std::wstring WideShortPath(const std::wstring& path)
+{
+    if (shortNamesWithheld)
+        return {};
+    // Asked in the `\\?\` form: otherwise the path rules would first drop the trailing dot or space of
+    // a folder's name, and the path would name another folder or none.
+    const std::wstring verbatim = VerbatimPath(path);
+    std::wstring shortPath = FilledPath(
+        [&](wchar_t* buffer, DWORD size) { return GetShortPathNameW(verbatim.c_str(), buffer, size); });
+    return shortPath.empty() ? shortPath : PlainPath(shortPath);
+}
+
+bool EveryNameReachable(std::string_view path)
+{
+    while (!path.empty()) {
+        std::size_t end = path.find('\\');
+        std::string_view name = path.substr(0, end);
+        if (path_rules::HasSyntaxCharacter(name) || path_rules::PathRulesMayAlter(name))
+            return false;
+        path = end == std::string_view::npos ? std::string_view() : path.substr(end + 1);
+    }
+    return true;
+}
+
+bool EveryNameReachable(const std::wstring& path)
+{
+    // The path rules look only at dots, spaces, device names and the characters of the path syntax,
+    // which the UTF-8 form keeps as they are.
     bool exact = false;
-    current.path = AnsiFromWide(current.widePath, exact);
-    if (exact && EveryNameReachable(current.path))
-        return current;
-    std::wstring shortForm = WideShortPath(current.widePath);
-    bool shortExact = false;
-    std::string shortFolder = shortForm.empty() ? std::string() : AnsiFromWide(shortForm, shortExact);
-    if (shortExact && EveryNameReachable(shortFolder)) {
-        current.path = std::move(shortFolder);
-        return current;
+    return EveryNameReachable(std::string_view(AnsiFromWide(path, exact, CP_UTF8)));
+}
+
+std::string AnsiCallablePath(const std::wstring& path)
+{
+    return AnsiFormTaken(path, MAX_PATH - 1).value_or(std::string());
+}
+
+bool CurrentFolderCanHold(const std::wstring& folder)
+{
+    if (folder.empty() || !EveryNameReachable(folder))
+        return false;
+    const std::size_t length = folder.size() + (folder.back() == L'\\' ? 0 : 1);  // with its trailing backslash
+    return length <= MAX_PATH - 1 || LongPathsEnabled();
+}
+
+FolderForms FolderFormsOf(const std::wstring& folder)
+{
+    FolderForms forms;
+    forms.widePath = WideLongPath(folder);
+    if (std::optional<std::string> ansi = AnsiFormTaken(forms.widePath, std::string::npos)) {
+        forms.path = std::move(*ansi);
+        return forms;
     }
     // A volume without short names: the ANSI form is only what the folder is shown as.
-    current.ansiReaches = false;
-    return current;
+    bool exact = false;
+    forms.path = AnsiFromWide(forms.widePath, exact);
+    forms.ansiReaches = false;
+    return forms;
+}
+
+FolderForms CurrentFolderForms()
+{
+    return FolderFormsOf(WideCurrentDirectory());
 }
 
 std::string CurrentDirectory()
@@ -96,23 +213,36 @@ std::string CurrentDirectory()
 
 std::wstring FolderForms::CallableWidePath() const
 {
-    return ansiReaches ? WideFromAnsi(path) : VerbatimPath(widePath);
+    return VerbatimPath(widePath);
 }
 
-bool EnterWideFolder(const std::wstring& folder)
+void FolderForms::MakeCurrent() const
 {
-    const std::wstring plain = PlainPath(folder);
-    // The path rules look at dots, spaces, device names and wildcards, which every code page spells:
-    // the ANSI form tells whether they would misread a name (a best fit at worst asks for the other form).
-    bool exact = false;
-    if (EveryNameReachable(AnsiFromWide(plain, exact)) && SetCurrentDirectoryW(plain.c_str()))
-        return true;
-    return SetCurrentDirectoryW(VerbatimPath(plain).c_str()) != FALSE;
+    for (std::wstring folder = widePath;; folder = ParentOf(folder)) {
+        std::wstring held = HeldForm(folder);
+        if (!held.empty() && SetCurrentDirectoryW(held.c_str()))
+            return;
+        if (ParentOf(folder) == folder)
+            return;
+    }
 }
 
-bool FolderForms::Enter() const
+std::optional<FolderForms> EnterFolder(const std::wstring& folder)
 {
-    if (ansiReaches)
-        return SetCurrentDirectoryA(path.c_str()) != FALSE;
-    return EnterWideFolder(widePath);
+    const std::wstring full = WideFullPath(folder);
+    if (full.empty())
+        return std::nullopt;
+    // Where the current folder holds it, the platform enters it, and gives it back as it entered it.
+    if (std::wstring held = HeldForm(full); !held.empty()) {
+        if (!SetCurrentDirectoryW(held.c_str()))
+            return std::nullopt;
+        // Entered by its own path, the system gives it back in its own case (and a drive's current
+        // folder for a drive); entered by its short form, it is kept by its own names.
+        return held == full ? CurrentFolderForms() : FolderFormsOf(full);
+    }
+    if (!CanEnter(full))
+        return std::nullopt;
+    FolderForms entered = FolderFormsOf(full);
+    entered.MakeCurrent();
+    return entered;
 }

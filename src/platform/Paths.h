@@ -3,35 +3,66 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
-// The process's current folder, in a form the ANSI calls take back: where its wide form has a name
-// that the code page cannot spell or that the path rules would change, its short form.
-std::string CurrentDirectory();
-
-// A folder as the file controls keep it, in both forms: the ANSI one, and the wide one, which reaches
-// it whatever its names. Where no ANSI form reaches it (a name the code page cannot spell, on a volume
-// without short names), `ansiReaches` is false and `path` is only what the folder is shown as.
+// A folder as the file controls keep it, in both forms. The wide one is the truth: the full path with
+// the file system's own names (never a short name), which the wide calls reach whatever its names and
+// its length. The ANSI one is what the program's ANSI calls are given: the same path where the code
+// page spells it and the path rules leave its names alone, else its short form where the volume keeps
+// short names. Where neither does (a name the code page cannot spell, on a volume without short
+// names), `ansiReaches` is false and `path` is only what the folder is shown as. Either form may be
+// longer than the ANSI calls take: every path made from them is checked before such a call.
 struct FolderForms {
     std::string path;
     std::wstring widePath;
     bool ansiReaches = true;
 
-    // The form the wide calls take it in: the ANSI one's where that reaches it (the wide one may hold
-    // a long name that the path rules would change, "cartella.", which the ANSI one passes by its short
-    // name), else the wide one in the `\\?\` form.
+    // The form the wide calls take it in: `\\?\`, which keeps every name as it is and has no length limit.
     std::wstring CallableWidePath() const;
-    // Makes it the process's current folder, by the form that reaches it; false when it cannot be.
-    bool Enter() const;
+    // Makes it the process's current folder where that can hold it, else the nearest folder above it
+    // that it can hold: the lists keep a folder the current folder cannot hold themselves.
+    void MakeCurrent() const;
 };
 
-// Makes the folder at the wide path `folder` the process's current folder: by the plain path, the form
-// SetCurrentDirectory documents, and where the path rules would misread one of its names (a trailing
-// dot or space), in the `\\?\` form. False when neither enters it.
-bool EnterWideFolder(const std::wstring& folder);
+// The folder at the full wide path `folder` (a plain path, or in the `\\?\` form), in both forms.
+FolderForms FolderFormsOf(const std::wstring& folder);
 
-// The process's current folder in both forms (its ANSI form as CurrentDirectory gives it).
+// The process's current folder in both forms.
 FolderForms CurrentFolderForms();
+
+// The process's current folder, in the ANSI form FolderForms gives it.
+std::string CurrentDirectory();
+
+// Enters the folder `folder` (a wide path: full, relative to the current folder, or a drive and a
+// colon for the system's current folder on that drive) and gives it in both forms; nullopt when it
+// cannot be entered (gone, no folder, access denied). It becomes the process's current folder where
+// that can hold it (see FolderForms::MakeCurrent).
+std::optional<FolderForms> EnterFolder(const std::wstring& folder);
+
+// Whether the process's current folder can hold the full plain path `folder`: SetCurrentDirectory
+// takes MAX_PATH - 2 characters and a trailing backslash, unless the program is long-path aware and
+// the system allows long paths (Windows 10 1607 and later); and it applies the path rules, which would
+// misread a name that ends in a dot or a space, or a device's name.
+bool CurrentFolderCanHold(const std::wstring& folder);
+
+// The long form of a full wide path, plain: each short name replaced by its own; the path as it is
+// where it cannot be told.
+std::wstring WideLongPath(const std::wstring& path);
+
+// The short form of a full wide path, plain; empty when the volume keeps no short names for it.
+std::wstring WideShortPath(const std::wstring& path);
+
+// The ANSI path that the platform's ANSI calls take for the full wide path `path`: the path itself where
+// the code page spells it and the path rules leave its names alone, else its short form; and only where
+// it is shorter than MAX_PATH. Empty where none is.
+std::string AnsiCallablePath(const std::wstring& path);
+
+// Whether each name of the ANSI path is taken back as it is by the path rules.
+bool EveryNameReachable(std::string_view path);
+// The same for a wide path.
+bool EveryNameReachable(const std::wstring& path);
 
 // Leaves short names out, as a volume without them gives none (exFAT, ReFS, NTFS with short names
 // turned off): there a name the code page cannot spell has no ANSI path at all. The tests' volumes
@@ -41,13 +72,14 @@ bool ShortNamesWithheld();
 
 // A path on a drive with the drive's letter in upper case. The system keeps the case a drive was named
 // with ("c:" becomes "c:\"), where a folder taken at start has it in upper case: one form for both.
-inline std::string WithUpperCaseDrive(std::string path)
+template <class String>
+String WithUpperCaseDrive(const String& path)
 {
-    if (path.size() >= 2 && path[1] == ':' && path[0] >= 'a' && path[0] <= 'z')
-        path[0] = static_cast<char>(path[0] - 'a' + 'A');
-    return path;
+    String upper = path;
+    if (upper.size() >= 2 && upper[1] == ':' && upper[0] >= 'a' && upper[0] <= 'z')
+        upper[0] = static_cast<typename String::value_type>(upper[0] - 'a' + 'A');
+    return upper;
 }
-
 inline bool DirectoryExists(const std::string& folder)
 {
     DWORD attributes = GetFileAttributesA(folder.c_str());

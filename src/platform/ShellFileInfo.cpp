@@ -5,13 +5,9 @@
 #include "platform/AnsiText.h"
 #include "platform/LateBound.h"
 #include "platform/Paths.h"
+#include "platform/ShellItems.h"
 
 namespace {
-
-struct ItemIdListFree {
-    void operator()(ITEMIDLIST* list) const noexcept { late::ILFree(list); }
-};
-using UniqueItemIdList = std::unique_ptr<ITEMIDLIST, ItemIdListFree>;
 
 constexpr UINT kFacts = SHGFI_ICON | SHGFI_DISPLAYNAME | SHGFI_TYPENAME;
 constexpr std::string_view kVerbatimPrefix = "\\\\?\\";
@@ -28,50 +24,72 @@ DWORD_PTR KeptIfFound(DWORD_PTR found, SHFILEINFOA& info)
     return 0;
 }
 
-// Asks the shell through an item list made from `path` (a plain path, without the `\\?\` prefix).
+// Asks the shell through the item list of `path` (a plain path, without the `\\?\` prefix).
 DWORD_PTR QueryThroughItemList(const std::wstring& path, SHFILEINFOA& info, UINT flags)
 {
-    UniqueItemIdList item(late::SHSimpleIDListFromPath(path.c_str()));
+    UniqueItemIdList item = ItemListOf(path);
     if (!item)
         return 0;
     return KeptIfFound(
         late::SHGetFileInfoA(reinterpret_cast<LPCSTR>(item.get()), 0, &info, sizeof info, flags | SHGFI_PIDL), info);
 }
 
+// Where the shell makes no item list of a file that is there (a path past MAX_PATH, which it parses
+// wrongly or not at all; a file in a folder whose name ends in a dot, which it cannot list), it is told
+// the file's name and that it is a plain file, and answers as for any file of that name: its type's
+// name and icon, from the type's registration.
+DWORD_PTR QueryByName(const std::wstring& path, SHFILEINFOA& info, UINT flags)
+{
+    // The name alone, at its drive's root: the shell is not to look for the file, and a name relative to
+    // a long current folder would make a long path again (Wine then answers "File" with no name).
+    const std::wstring named = path.substr(0, path.find(L'\\') + 1) + path.substr(path.find_last_of(L'\\') + 1);
+    SHFILEINFOW wide{};
+    DWORD_PTR found =
+        late::SHGetFileInfoW(named.c_str(), FILE_ATTRIBUTE_NORMAL, &wide, sizeof wide, flags | SHGFI_USEFILEATTRIBUTES);
+    if (!found) {
+        if (wide.hIcon)
+            DestroyIcon(wide.hIcon);
+        return 0;
+    }
+    info.hIcon = wide.hIcon;
+    info.iIcon = wide.iIcon;
+    info.dwAttributes = wide.dwAttributes;
+    bool exact = false;
+    lstrcpynA(info.szDisplayName, AnsiFromWide(wide.szDisplayName, exact).c_str(), sizeof info.szDisplayName);
+    lstrcpynA(info.szTypeName, AnsiFromWide(wide.szTypeName, exact).c_str(), sizeof info.szTypeName);
+    return found;
+}
+
+// The shell's facts of the file at the wide path `widePath` (plain or `\\?\`), by its own names. Only
+// a file that is there is asked for, so that a vanished one gets no made-up facts.
+DWORD_PTR QueryWide(const std::wstring& widePath, SHFILEINFOA& info, UINT flags)
+{
+    if (GetFileAttributesW(VerbatimPath(widePath).c_str()) == INVALID_FILE_ATTRIBUTES)
+        return 0;
+    const std::wstring path = WideLongPath(widePath);
+    // Past MAX_PATH the shell may still make an item list, of a path it has cut short.
+    if (path.size() < MAX_PATH) {
+        if (DWORD_PTR found = QueryThroughItemList(path, info, flags))
+            return found;
+    }
+    return QueryByName(path, info, flags);
+}
+
 DWORD_PTR Query(const std::string& path, SHFILEINFOA& info, UINT flags)
 {
-    const bool verbatim = path.rfind(kVerbatimPrefix, 0) == 0;
-    if (!verbatim) {
+    // The shell's parser takes no `\\?\` path, and loses some files reached through short names: it
+    // goes on from the long names of the path's folders, and a folder whose long name the path rules
+    // alter ("cartella.", opened through its short name) loses the file.
+    if (path.rfind(kVerbatimPrefix, 0) != 0) {
         if (DWORD_PTR found = KeptIfFound(late::SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, flags), info))
             return found;
-        // The shell's parser goes on from the long names of the path's folders: a folder whose long
-        // name the path rules alter ("cartella.", opened through its short name) loses the file.
-        // Only a file that is there is asked for again, so that a vanished one gets no made-up facts.
-        if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
-            return 0;
     }
-    return QueryThroughItemList(PlainPath(WideFromAnsi(path)), info, flags);
+    return QueryWide(WideFromAnsi(path), info, flags);
 }
 
 DWORD_PTR Query(const std::wstring& widePath, SHFILEINFOA& info, UINT flags)
 {
-    // An item list is made for any path, whether a file is there or not.
-    if (GetFileAttributesW(widePath.c_str()) == INVALID_FILE_ATTRIBUTES)
-        return 0;
-    return QueryThroughItemList(PlainPath(widePath), info, flags);
-}
-
-// The icon at `size` pixels from where the shell reads the file's icon, if the shell found that place;
-// none where it reads it from no file (an icon handler's own drawing), or the file gives none.
-UniqueIcon IconFromLocation(DWORD_PTR found, const SHFILEINFOA& location, int size)
-{
-    if (!found || location.szDisplayName[0] == '\0')
-        return UniqueIcon();
-    HICON icon = nullptr;
-    const UINT sizes = MAKELONG(size, GetSystemMetrics(SM_CXSMICON));
-    if (late::SHDefExtractIconA(location.szDisplayName, location.iIcon, 0, &icon, nullptr, sizes) != S_OK)
-        return UniqueIcon();
-    return UniqueIcon(icon);
+    return QueryWide(widePath, info, flags);
 }
 
 }  // namespace
@@ -84,29 +102,4 @@ DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info)
 DWORD_PTR QueryShellFileInfo(const std::wstring& widePath, SHFILEINFOA& info)
 {
     return Query(widePath, info, kFacts);
-}
-
-UniqueIcon ShellIconOfSize(const std::string& path, int size)
-{
-    SHFILEINFOA location{};
-    return IconFromLocation(Query(path, location, SHGFI_ICONLOCATION), location, size);
-}
-
-UniqueIcon ShellIconOfSize(const std::wstring& widePath, int size)
-{
-    SHFILEINFOA location{};
-    return IconFromLocation(Query(widePath, location, SHGFI_ICONLOCATION), location, size);
-}
-
-int IconWidth(HICON icon)
-{
-    ICONINFO parts{};
-    if (!icon || !GetIconInfo(icon, &parts))
-        return 0;
-    // Both bitmaps are copies made for us.
-    const UniqueBitmap colour(parts.hbmColor);
-    const UniqueBitmap mask(parts.hbmMask);
-    BITMAP size{};
-    GetObjectA(colour ? colour.get() : mask.get(), sizeof size, &size);
-    return size.bmWidth;
 }

@@ -7,24 +7,13 @@
 
 #include <string>
 
-#include "platform/Handles.h"
-
 // SHGetFileInfoA with SHGFI_ICON, SHGFI_DISPLAYNAME and SHGFI_TYPENAME for the file at `path`, into
-// `info`. The shell's path parser takes no `\\?\` path, and loses some files reached through a
-// short name: those are handed to the shell as an item list made from the path (without the prefix),
-// which the shell builds from the names as they stand, without the path rules that would turn
-// "aux.log" into a device. Returns SHGetFileInfoA's result.
+// `info`. The shell's path parser takes no `\\?\` path, and loses some files reached through a short
+// name: those are asked as the wide path's are. Returns SHGetFileInfoA's result.
 DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info);
 
-// The same for a file that only a wide path reaches (`\\?\` form), through an item list made from it:
-// the texts come back in their ANSI form, as for any other file.
+// The same for a file at a wide path (plain or `\\?\`), by its own names: through the shell's item
+// list of it (platform/ShellItems.h), and where the shell makes none (a path past MAX_PATH, a folder it
+// cannot list), by the file's name (its type's name and icon). The texts come back in their ANSI form,
+// as for any other file.
 DWORD_PTR QueryShellFileInfo(const std::wstring& widePath, SHFILEINFOA& info);
-
-// The shell gives its large icon at the system's DPI. A window on a monitor of another scale asks for
-// the file's icon at its own large-icon size: read, at `size` x `size`, from the file and index the
-// shell reads it from. None where the shell's icon comes from no file, or none can be read.
-UniqueIcon ShellIconOfSize(const std::string& path, int size);
-UniqueIcon ShellIconOfSize(const std::wstring& widePath, int size);
-
-// The width of the icon's image; 0 for a handle that is no icon.
-int IconWidth(HICON icon);

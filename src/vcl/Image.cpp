@@ -10,7 +10,8 @@ TImage::TImage(TComponent* owner, TWinControl* parent, const RECT& bounds) : TWi
 
 void TImage::ScaleChanged()
 {
-    // The icon it is given next is the shell's large icon at this DPI; the one it holds stays as it is.
+    // The icon it is given next is the shell's large icon at this DPI; a captured one stays as it is,
+    // and the placeholder is made again at this DPI's large-icon size.
     picture_.Icon().SetLargeIconSize(SystemMetricForDpi(SM_CXICON, Dpi()), SystemMetricForDpi(SM_CYICON, Dpi()));
 }
 

@@ -41,6 +41,13 @@ std::string TOwnerDrawnList::Item(int index) const
     return text;
 }
 
+std::wstring TOwnerDrawnList::ItemName(std::size_t index) const
+{
+    // In the wide form: the ANSI form would be read in the font's character set, not the ANSI code
+    // page (a name in UTF-8 would show as its bytes).
+    return WideFromAnsi(Item(static_cast<int>(index)));
+}
+
 bool TOwnerDrawnList::Command(WORD code)
 {
     if (code != action_)
@@ -65,9 +72,7 @@ bool TOwnerDrawnList::DrawItem(const DRAWITEMSTRUCT& item)
         if (look.picture && *look.picture)
             look.picture->Draw(dc, rect.left + look.pictureLeft,
                                rect.top + (rect.bottom - rect.top - look.picture->Height()) / 2);
-        // In the wide form: the ANSI form would be read in the font's character set, not the ANSI
-        // code page (a name in UTF-8 would show as its bytes).
-        std::wstring text = WideFromAnsi(Item(static_cast<int>(item.itemID)));
+        std::wstring text = ItemName(item.itemID);
         RECT textRect = rect;
         textRect.left += look.textLeft;
         ScopedSelectObject font(dc, Font().Handle());

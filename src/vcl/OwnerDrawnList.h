@@ -40,6 +40,9 @@ protected:
         int textLeft = 0;
     };
     virtual ItemLook LookOf(std::size_t index) const = 0;
+    // The item's name in its own letters, as it is drawn: its ANSI text, Item(index), spells only what
+    // the code page has.
+    virtual std::wstring ItemName(std::size_t index) const;
     // How many items the control holds; an item the list still counts past them is drawn empty.
     virtual std::size_t ItemsHeld() const = 0;
     // The control's answer to its notification.

@@ -4,6 +4,8 @@
 Each row sets the prefix's dpi (a program started afterwards takes it up), starts the real exe under
 Wine in a folder holding only a program whose icon has 16-colour images of 32, 40, 48 and 64 pixels,
 and checks from outside, in the screen's real pixels:
+- at start, the placeholder: its one 32-pixel image grown to the large icon of this dpi (32, 40, 48,
+  64 pixels), in the middle of the image; at 96 dpi pixel for pixel its own image over the face colour;
 - the client area, and every control at its 96-dpi rectangle with each edge scaled; the labels at
   their scaled place, each big enough for its text in the labels' font at this dpi (the wrapped one
   line by line);
@@ -14,7 +16,7 @@ and checks from outside, in the screen's real pixels:
   image, encoded here, and read back by Pillow.
 The dpi setting is removed again at the end, whatever happened.
 
-    dpi_scales.py ZEFIROLO_EXE UI_PROBE_EXE FIXTURE_EXE FIXTURE_ICO
+    dpi_scales.py ZEFIROLO_EXE UI_PROBE_EXE FIXTURE_EXE FIXTURE_ICO PLACEHOLDER_ICO
 """
 import os
 import shutil
@@ -27,7 +29,7 @@ import time
 import driving
 from driving import CAPTION, WINE, Failure, run, windows_path, xdotool
 
-EXE, PROBE, FIXTURE_EXE, FIXTURE_ICO = map(os.path.abspath, sys.argv[1:5])
+EXE, PROBE, FIXTURE_EXE, FIXTURE_ICO, PLACEHOLDER_ICO = map(os.path.abspath, sys.argv[1:6])
 DPIS = (96, 120, 144, 192)
 SAVED_AT = 144
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
@@ -90,8 +92,9 @@ def remove_dpi() -> None:
 
 # ---- the fixture's images, read from its icon file ----
 
-def fixture_images(path: str) -> dict:
-    """Size -> rows (top first) of (red, green, blue), from the 4-bit images of an icon file."""
+def icon_images(path: str) -> dict:
+    """Size -> (rows, transparent): the pixels (top row first) of (red, green, blue) and the mask's rows
+    (True: transparent), from the 4-bit images of an icon file."""
     with open(path, "rb") as f:
         data = f.read()
     _, kind, count = struct.unpack_from("<HHH", data, 0)
@@ -102,18 +105,33 @@ def fixture_images(path: str) -> dict:
         width, _, _, _, _, bits, _, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * entry)
         header_size, size, _, _, bit_count = struct.unpack_from("<IiiHH", data, offset)
         if bit_count != 4:
-            raise Failure(f"the fixture's {size}-pixel image has {bit_count} bits per pixel")
+            raise Failure(f"the {size}-pixel image of {path} has {bit_count} bits per pixel")
         palette_at = offset + header_size
         palette = [(data[palette_at + 4 * i + 2], data[palette_at + 4 * i + 1], data[palette_at + 4 * i])
                    for i in range(16)]
         row_bytes = ((4 * size + 31) // 32) * 4
+        mask_row_bytes = ((size + 31) // 32) * 4
         bits_at = palette_at + 64
-        rows = []
+        mask_at = bits_at + row_bytes * size
+        rows, transparent = [], []
         for y in reversed(range(size)):  # stored bottom row first
             row = data[bits_at + y * row_bytes:bits_at + (y + 1) * row_bytes]
             rows.append([palette[row[x // 2] >> 4 if x % 2 == 0 else row[x // 2] & 15] for x in range(size)])
-        images[size] = rows
+            mask = data[mask_at + y * mask_row_bytes:mask_at + (y + 1) * mask_row_bytes]
+            transparent.append([bool(mask[x // 8] >> (7 - x % 8) & 1) for x in range(size)])
+        images[size] = (rows, transparent)
     return images
+
+
+def fixture_images(path: str) -> dict:
+    """Size -> rows (top first) of (red, green, blue), from the 4-bit images of an icon file."""
+    return {size: rows for size, (rows, _) in icon_images(path).items()}
+
+
+def over_face(path: str, face: tuple) -> list:
+    """The rows of the one image of an icon file as it shows over the face colour."""
+    (rows, transparent), = icon_images(path).values()
+    return [[face if clear else rgb for rgb, clear in zip(row, mask)] for row, mask in zip(rows, transparent)]
 
 
 def icon_file_of(rows: list) -> bytes:
@@ -262,19 +280,56 @@ def layout_seen(seen: dict) -> str:
             f"{heights['drives']} for a {seen['line-height'][3]}-px font")
 
 
-def icon_faults(dpi: int, images: dict) -> tuple[list, str]:
-    """Where the icon shows in the image, and which of the fixture's images it is."""
+def screen_image() -> tuple:
+    """The image's client area on the screen: its width, height, face colour and rows of pixels."""
     lines = probe("pixels", CAPTION)
     width, height = map(int, lines[0].split()[1:])
     face = lines[1].split()[1]
     pixels = [[tuple(int(row[i:i + 2], 16) for i in range(x * 6, x * 6 + 6, 2)) for x in range(width)]
               for row in lines[2:2 + height]]
-    face_rgb = tuple(int(face[i:i + 2], 16) for i in (0, 2, 4))
-    drawn = [(x, y) for y in range(height) for x in range(width) if pixels[y][x] != face_rgb]
+    return width, height, tuple(int(face[i:i + 2], 16) for i in (0, 2, 4)), pixels
+
+
+def ink_box(pixels: list, face: tuple):
+    """(left, top, right, bottom) of the pixels other than the face colour; None where there are none."""
+    drawn = [(x, y) for y, row in enumerate(pixels) for x, rgb in enumerate(row) if rgb != face]
     if not drawn:
+        return None
+    return (min(x for x, _ in drawn), min(y for _, y in drawn),
+            max(x for x, _ in drawn) + 1, max(y for _, y in drawn) + 1)
+
+
+def placeholder_faults(dpi: int) -> tuple[list, str]:
+    """The placeholder at start: its picture grown to this dpi's large icon, in the middle of the image;
+    at 96 dpi its own pixels."""
+    width, height, face, pixels = screen_image()
+    own = over_face(PLACEHOLDER_ICO, face)
+    size = scaled(ICON, dpi)
+    left, top = (width - size) // 2, (height - size) // 2
+    own_box = ink_box(own, face)
+    # Its picture's edges where a 32-pixel picture grown to `size` puts them, give or take a pixel of
+    # the loader's rounding.
+    want = tuple(origin + edge * size / ICON for origin, edge in zip((left, top, left, top), own_box))
+    box = ink_box(pixels, face)
+    seen = f"placeholder {box} in {width} x {height}"
+    if box is None:
+        return ["at start the image shows no placeholder"], seen
+    faults = []
+    if any(abs(edge - wanted) > 1 for edge, wanted in zip(box, want)):
+        faults.append(f"at start the placeholder's picture spans {box}, not about "
+                      f"{tuple(round(edge) for edge in want)} ({size} pixels in the middle)")
+    if dpi == 96 and [row[left:left + size] for row in pixels[top:top + size]] != own:
+        faults.append(f"at 96 dpi the placeholder at ({left}, {top}) is not its own 32-pixel image")
+    return faults, seen
+
+
+def icon_faults(dpi: int, images: dict) -> tuple[list, str]:
+    """Where the icon shows in the image, and which of the fixture's images it is."""
+    width, height, face_rgb, pixels = screen_image()
+    box = ink_box(pixels, face_rgb)
+    if box is None:
         return ["the image shows no icon"], ""
-    left, top = min(x for x, _ in drawn), min(y for _, y in drawn)
-    right, bottom = max(x for x, _ in drawn) + 1, max(y for _, y in drawn) + 1
+    left, top, right, bottom = box
     size = (right - left, bottom - top)
     picture = [row[left:right] for row in pixels[top:bottom]]
     which = next((f"the fixture's {s}-pixel image" for s, rows in images.items() if rows == picture),
@@ -351,6 +406,9 @@ def run_row(dpi: int, images: dict) -> tuple[list, list]:
             start = layout()
             faults += layout_faults(start, dpi) + label_faults(start, dpi)
             seen.append(layout_seen(start))
+            found, shown = placeholder_faults(dpi)
+            faults += found
+            seen.append(shown)
             # The file selected by keys: Tab from the folder list to the file list, Down.
             program.keys("Tab", "Tab", "Down")
             for _ in range(10):

@@ -175,15 +175,19 @@ def rows() -> list[Row]:
                      lambda p, f: (p.keys("Escape"), p.focus("files"), p.keys("Return", "Escape")),
                      labels=["....", "....", "...."]))
     # Opening a folder: a double click, or Enter on it.
-    def open_folder(p: Program, f: str, way: str) -> None:
-        index = probe("items", CAPTION, "folders").index("dentro")
-        if way == "click":
-            p.click_item("folders", index, double=True)
-        else:
-            p.keys(*["Down"] * (index - int(folder_index(p))), "Return")
     for way in ("click", "keys"):
         table.append(Row(f"open a folder by {way}", {"dentro/": None, "dentro/interno.txt": b"x", "fuori.txt": b"y"},
-                         lambda p, f, way=way: open_folder(p, f, way), items=("files", ["interno.txt"])))
+                         lambda p, f, way=way: open_folder(p, "dentro", way), items=("files", ["interno.txt"])))
+    # Past MAX_PATH: a file whose full path is 267 characters, and a folder of 267 opened, its file
+    # selected; each shows its own facts.
+    for way in ("click", "keys"):
+        table.append(Row(f"select a file of a 267-character path by {way}", {LONG_FILE: LETTER},
+                         lambda p, f, way=way: select_first_file(p, way),
+                         labels=[LONG_FILE, TEXT_TYPE, str(len(LETTER))]))
+        table.append(Row(f"open a folder of a 267-character path by {way}",
+                         {LONG_FOLDER + "/": None, LONG_FOLDER + "/interno.txt": LETTER, "fuori.txt": b"y"},
+                         lambda p, f, way=way: (open_folder(p, LONG_FOLDER, way), select_first_file(p, "keys")),
+                         items=("files", ["interno.txt"]), labels=["interno.txt", TEXT_TYPE, str(len(LETTER))]))
     # Picking a drive: from the open drop-down with the mouse, or by its letter on the keyboard.
     def pick_drive_c(p: Program, f: str, way: str) -> None:
         if way == "click":
@@ -267,20 +271,37 @@ def rows() -> list[Row]:
     return table
 
 
+def open_folder(p: Program, name: str, way: str) -> None:
+    """Opens the subfolder `name` of the folder list: a double click on it, or the arrow keys and Enter."""
+    index = probe("items", CAPTION, "folders").index(name)
+    if way == "click":
+        p.click_item("folders", index, double=True)
+    else:
+        p.keys(*["Down"] * (index - int(folder_index(p))), "Return")
+
+
+# The fixture folder's path as the program sees it: the temporary folder, "zefirolo-" and eight letters.
+FIXTURE_LENGTH = len(windows_path(os.path.join(tempfile.gettempdir(), "zefirolo-" + "x" * 8)))
+LONG_PATH = 267
+LONG_FILE = "l" * (LONG_PATH - FIXTURE_LENGTH - 1 - 4) + ".txt"
+LONG_FOLDER = "c" * (LONG_PATH - FIXTURE_LENGTH - 1)
+TEXT_TYPE = "Text Document"
+
+
 CYRILLIC = "\u0414\u043e\u043a\u0443\u043c\u0435\u043d\u0442\u044b"  # Документы
 CYRILLIC_NAME = "\u0442\u0435\u043a\u0441\u0442"                      # текст
 # A folder of 100 Greek letters and a name of "abc" and 60 more: as a full path, under 260 characters
 # and more than 260 bytes in UTF-8. (Few letters in all: each takes a key of its own, see driving.py.)
 GREEK = "\u03b1" * 100
 GREEK_NAME = "abc" + "\u03c9" * 60
-LONG_PATH = 260  # the longest path Wine's dialog takes: past it, it ends the process (a fault of Wine's)
+TYPED_PATH = 260  # the longest path Wine's dialog takes: past it, it ends the process (a fault of Wine's)
 
 
 def long_target(folder: str) -> str:
-    """The host path of a file whose Windows path is LONG_PATH characters, in folders of its own in
+    """The host path of a file whose Windows path is TYPED_PATH characters, in folders of its own in
     `folder` (a host name has at most 255 bytes)."""
     name = "lungo.ico"
-    room = LONG_PATH - len(windows_path(folder)) - 2 - len(name)  # the first and the last backslash
+    room = TYPED_PATH - len(windows_path(folder)) - 2 - len(name)  # the first and the last backslash
     parts = []
     while room > 0:
         part = min(room, 200)
@@ -484,7 +505,8 @@ def run_row(row: Row) -> str:
                 labels = probe("labels", CAPTION)
                 if any(want is not None and want != got for want, got in zip(row.labels, labels)):
                     raise Failure(f"the labels show {labels}, not {row.labels}")
-                seen.append("labels " + " | ".join(labels))
+                seen.append("labels " + " | ".join(label if len(label) <= 40 else label[:20] + f"...({len(label)})"
+                                                    for label in labels))
             if row.items:
                 listname, want = row.items
                 got = probe("items", CAPTION, listname)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FileBytes.h"
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -15,17 +17,9 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-std::uint32_t U16At(const Bytes& bytes, std::size_t offset)
-{
-    return bytes.at(offset) | bytes.at(offset + 1) << 8;
-}
-
-std::uint32_t U32At(const Bytes& bytes, std::size_t offset)
-{
-    return U16At(bytes, offset) | U16At(bytes, offset + 2) << 16;
-}
+using file_bytes::Bytes;
+using file_bytes::U16At;
+using file_bytes::U32At;
 
 // Distinct, position-dependent bytes, so that a shifted or truncated copy shows.
 Bytes Pattern(std::size_t size, unsigned seed)

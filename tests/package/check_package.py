@@ -46,7 +46,9 @@ FORBIDDEN_MANIFEST_PARTS = ("Microsoft.Windows.Common-Controls",)
 # the system's DPI where Windows reads only "true".
 SETTINGS_2005 = "http://schemas.microsoft.com/SMI/2005/WindowsSettings"
 SETTINGS_2016 = "http://schemas.microsoft.com/SMI/2016/WindowsSettings"
-DPI_SETTINGS = {(SETTINGS_2005, "dpiAware"): "true/pm", (SETTINGS_2016, "dpiAwareness"): "PerMonitorV2, PerMonitor"}
+# With them, that it takes paths past MAX_PATH where the system allows long paths (Windows 10 1607 on).
+WINDOWS_SETTINGS = {(SETTINGS_2005, "dpiAware"): "true/pm", (SETTINGS_2016, "dpiAwareness"): "PerMonitorV2, PerMonitor",
+                    (SETTINGS_2016, "longPathAware"): "true"}
 
 
 def coff_header(exe):
@@ -118,7 +120,7 @@ def manifest_problems(exe_path):
                              f"{{{COMPATIBILITY}}}supportedOS")]
     if sorted(declared) != sorted(SUPPORTED_OS):
         found.append(f"the manifest declares the Windows versions {sorted(declared)}, expected {sorted(SUPPORTED_OS)}")
-    for (namespace, name), expected in DPI_SETTINGS.items():
+    for (namespace, name), expected in WINDOWS_SETTINGS.items():
         settings = root.findall(f"{{{ASM_V3}}}application/{{{ASM_V3}}}windowsSettings/{{{namespace}}}{name}")
         values = [(setting.text or "").strip() for setting in settings]
         if values != [expected]:

@@ -11,13 +11,14 @@ opaque one.
 """
 import pathlib
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 import warnings
 
 from PIL import Image
+
+from reader_report import folder_and_icotool, report
 
 # The 16 colours of the table the files hold, (red, green, blue) by index.
 PALETTE = [
@@ -101,14 +102,7 @@ def check_with_icotool(icotool, ico, expected):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    folder = pathlib.Path(sys.argv[1])
-    icotool = shutil.which("icotool")
-    if icotool is None:
-        print("icotool is not installed (package icoutils)", file=sys.stderr)
-        return 1
+    folder, icotool = folder_and_icotool(__doc__)
     sidecars = sorted(folder.glob("*.expected"))
     if not sidecars:
         print(f"no icon files to check in {folder}", file=sys.stderr)
@@ -122,12 +116,8 @@ def main():
             expected = Expected(sidecar)
             problems = {"Pillow": check_with_pillow(ico, expected),
                         "icotool": check_with_icotool(icotool, ico, expected)}
-        for reader, texts in problems.items():
-            for text in texts:
-                print(f"{sidecar.stem}, {reader}: {text}")
-                failed = True
-        if not any(problems.values()):
-            print(f"{sidecar.stem}: {expected.width} x {expected.height}, read alike by Pillow and icotool")
+        if report(sidecar.stem, problems, f"{expected.width} x {expected.height}, read alike by Pillow and icotool"):
+            failed = True
     return 1 if failed else 0
 
 

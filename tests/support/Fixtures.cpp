@@ -1,5 +1,7 @@
 #include "Fixtures.h"
 
+#include "platform/Handles.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -187,6 +189,15 @@ std::vector<std::wstring> NamesIn(const std::wstring& folder)
         names.push_back(entry.cFileName);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+void WriteFileBytes(const std::string& path, const void* data, std::size_t size)
+{
+    const UniqueFile file(
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    if (!file || !WriteFile(file.get(), data, static_cast<DWORD>(size), &written, nullptr) || written != size)
+        throw std::runtime_error("cannot write " + path);
 }
 
 std::optional<std::string> PathFromEnvironment(const char* name)

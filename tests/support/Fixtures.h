@@ -50,6 +50,8 @@ std::vector<unsigned char> ReadFileBytes(const std::wstring& path);
 // their names sorted.
 std::vector<WIN32_FIND_DATAW> EntriesIn(const std::wstring& folder);
 std::vector<std::wstring> NamesIn(const std::wstring& folder);
+// Creates or replaces the file at `path` with `size` bytes from `data`; throws when it cannot.
+void WriteFileBytes(const std::string& path, const void* data, std::size_t size);
 
 // A path the test command passes in the environment variable `name`, in the form this process opens:
 // a host path given under Wine is reached on drive Z:, Wine's view of the host's root. Nullopt when

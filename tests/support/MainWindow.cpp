@@ -85,4 +85,16 @@ HWND FindVisibleTopWindow(const std::function<bool(HWND)>& matches)
     return search.found;
 }
 
+void MoveToMonitorOfDpi(HWND form, int dpi)
+{
+    constexpr UINT kGetDpiScaledSize = 0x02E4;  // WM_GETDPISCALEDSIZE
+    SIZE size{};
+    ASSERT_TRUE(SendMessageA(form, kGetDpiScaledSize, static_cast<WPARAM>(dpi), reinterpret_cast<LPARAM>(&size)));
+    RECT window{};
+    GetWindowRect(form, &window);
+    RECT suggested{window.left, window.top, window.left + size.cx, window.top + size.cy};
+    SendMessageA(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    PumpMessages();
+}
+
 }  // namespace testing_support

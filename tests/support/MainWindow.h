@@ -32,6 +32,11 @@ std::string ClassName(HWND window);
 // The window's rectangle in its parent's client coordinates.
 RECT RectInParent(HWND window);
 LOGFONTA FontOf(HWND window);
+// What Windows does when the window `form` reaches a monitor of `dpi`: asks for its size at the new
+// DPI, then tells it of the change with the rectangle Windows suggests. Wine gives every monitor the
+// one DPI of the session and never sends these messages.
+void MoveToMonitorOfDpi(HWND form, int dpi);
+
 // The first visible top-level window that `matches`; nullptr when none does.
 HWND FindVisibleTopWindow(const std::function<bool(HWND)>& matches);
 

@@ -19,8 +19,8 @@
 static void PrintTo(const FolderItem& item, std::ostream* out)
 {
     const char* pictures[] = {"Open", "Current", "Closed"};
-    *out << "{\"" << item.text << "\", \"" << item.path << "\", " << pictures[static_cast<int>(item.picture)] << ", "
-         << item.indent << "}";
+    *out << "{\"" << item.text << "\", \"" << testing_support::Narrow(item.path) << "\", "
+         << pictures[static_cast<int>(item.picture)] << ", " << item.indent << "}";
 }
 
 namespace {
@@ -35,7 +35,7 @@ using testing_support::TempFolder;
 
 struct ItemsCase {
     const char* name;
-    std::string folder;
+    std::wstring folder;
     std::vector<Subfolder> subfolders;
     bool lowerCase;
     std::vector<FolderItem> items;
@@ -45,27 +45,33 @@ constexpr FolderPicture kOpen = FolderPicture::Open;
 constexpr FolderPicture kCurrent = FolderPicture::Current;
 constexpr FolderPicture kClosed = FolderPicture::Closed;
 
+// An item as the rules make it: drawn and read as `text`, opening `path`.
+FolderItem Item(const char* text, const char* path, FolderPicture picture, int indent)
+{
+    return {testing_support::Wide(text), text, testing_support::Wide(path), picture, indent};
+}
+
 const ItemsCase kItemsCases[] = {
-    {"BelowARoot", "C:\\A\\B", {{"x", "x"}, {"Y", "Y"}}, false,
-     {{"C:\\", "C:\\", kOpen, 2},
-      {"A", "C:\\A", kOpen, 6},
-      {"B", "C:\\A\\B", kCurrent, 10},
-      {"x", "C:\\A\\B\\x", kClosed, 14},
-      {"Y", "C:\\A\\B\\Y", kClosed, 14}}},
-    {"AtARoot", "C:\\", {{"Dati", "Dati"}, {"Foto", "Foto"}}, false,
-     {{"C:\\", "C:\\", kCurrent, 2}, {"Dati", "C:\\Dati", kClosed, 10}, {"Foto", "C:\\Foto", kClosed, 10}}},
-    {"WithoutSubfolders", "C:\\Solo", {}, false, {{"C:\\", "C:\\", kOpen, 2}, {"Solo", "C:\\Solo", kCurrent, 6}}},
-    {"LowerCaseShowsButOpensInItsOwnCase", "D:\\Lavoro\\Foto", {{"Estate", "Estate"}}, true,
-     {{"d:\\", "D:\\", kOpen, 2},
-      {"lavoro", "D:\\Lavoro", kOpen, 6},
-      {"foto", "D:\\Lavoro\\Foto", kCurrent, 10},
-      {"estate", "D:\\Lavoro\\Foto\\Estate", kClosed, 14}}},
-    {"NetworkPath", "\\\\server\\share\\Doc", {{"a", "a"}}, false,
-     {{"\\\\server\\share\\", "\\\\server\\share\\", kOpen, 2},
-      {"Doc", "\\\\server\\share\\Doc", kCurrent, 6},
-      {"a", "\\\\server\\share\\Doc\\a", kClosed, 22}}},
-    {"NetworkShareRoot", "\\\\server\\share\\", {{"a", "a"}}, false,
-     {{"\\\\server\\share\\", "\\\\server\\share\\", kCurrent, 2}, {"a", "\\\\server\\share\\a", kClosed, 22}}},
+    {"BelowARoot", L"C:\\A\\B", {{L"x"}, {L"Y"}}, false,
+     {Item("C:\\", "C:\\", kOpen, 2),
+      Item("A", "C:\\A", kOpen, 6),
+      Item("B", "C:\\A\\B", kCurrent, 10),
+      Item("x", "C:\\A\\B\\x", kClosed, 14),
+      Item("Y", "C:\\A\\B\\Y", kClosed, 14)}},
+    {"AtARoot", L"C:\\", {{L"Dati"}, {L"Foto"}}, false,
+     {Item("C:\\", "C:\\", kCurrent, 2), Item("Dati", "C:\\Dati", kClosed, 10), Item("Foto", "C:\\Foto", kClosed, 10)}},
+    {"WithoutSubfolders", L"C:\\Solo", {}, false, {Item("C:\\", "C:\\", kOpen, 2), Item("Solo", "C:\\Solo", kCurrent, 6)}},
+    {"LowerCaseShowsButOpensInItsOwnCase", L"D:\\Lavoro\\Foto", {{L"Estate"}}, true,
+     {Item("d:\\", "D:\\", kOpen, 2),
+      Item("lavoro", "D:\\Lavoro", kOpen, 6),
+      Item("foto", "D:\\Lavoro\\Foto", kCurrent, 10),
+      Item("estate", "D:\\Lavoro\\Foto\\Estate", kClosed, 14)}},
+    {"NetworkPath", L"\\\\server\\share\\Doc", {{L"a"}}, false,
+     {Item("\\\\server\\share\\", "\\\\server\\share\\", kOpen, 2),
+      Item("Doc", "\\\\server\\share\\Doc", kCurrent, 6),
+      Item("a", "\\\\server\\share\\Doc\\a", kClosed, 22)}},
+    {"NetworkShareRoot", L"\\\\server\\share\\", {{L"a"}}, false,
+     {Item("\\\\server\\share\\", "\\\\server\\share\\", kCurrent, 2), Item("a", "\\\\server\\share\\a", kClosed, 22)}},
 };
 
 class FolderItems : public ::testing::TestWithParam<ItemsCase> {};
@@ -101,17 +107,19 @@ TEST(FolderItemCase, LowerCaseOnlyWhereTheVolumeNeitherPreservesCaseNorIsCaseSen
 
 TEST(FolderNameOrder, IgnoresCaseFollowsTheLocaleAndKeepsEqualNamesInTheirOrder)
 {
-    // "\xC8rba" is "Èrba" in the ANSI code page: a byte order would put it after "Zeta".
+    // A code point order would put "\u00C8rba" after "Zeta".
     std::vector<Subfolder> subfolders;
-    for (const char* name : {"beta", "Zeta", "Alfa", "\xC8rba", "alfa", "delta", "ALFA"})
-        subfolders.push_back({name, std::string(name) + "~1"});
+    bool reachable = false;
+    for (const wchar_t* name : {L"beta", L"Zeta", L"Alfa", L"\u00C8rba", L"alfa", L"delta", L"ALFA"})
+        subfolders.push_back({name, reachable = !reachable});
     SortFolderNames(subfolders);
-    std::vector<std::string> names;
-    for (const Subfolder& subfolder : subfolders) {
+    std::vector<std::wstring> names;
+    for (const Subfolder& subfolder : subfolders)
         names.push_back(subfolder.name);
-        EXPECT_EQ(subfolder.opensAs, subfolder.name + "~1");  // each name keeps the name that opens it
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"Alfa", "alfa", "ALFA", "beta", "delta", "\xC8rba", "Zeta"}));
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Alfa", L"alfa", L"ALFA", L"beta", L"delta", L"\u00C8rba", L"Zeta"}));
+    // Each name keeps whether it is reached.
+    EXPECT_EQ(subfolders[3], (Subfolder{L"beta", true}));
+    EXPECT_EQ(subfolders[6], (Subfolder{L"Zeta", false}));
 }
 
 // ---- The real list in the main window ----
@@ -196,7 +204,7 @@ protected:
         ASSERT_GE(List().ItemIndex(), 0);
         const FolderItem& selected = List().Items()[static_cast<size_t>(List().ItemIndex())];
         EXPECT_EQ(selected.picture, FolderPicture::Current);
-        EXPECT_EQ(selected.path, folder);
+        EXPECT_EQ(selected.path, testing_support::Wide(folder));
     }
 
     TempFolder tree_;
@@ -233,11 +241,11 @@ TEST_F(FolderList, ShowsThePathTheFolderAndItsVisibleSubfoldersInOrder)
         } else {
             EXPECT_EQ(items[i].picture, FolderPicture::Closed);
             EXPECT_EQ(items[i].indent, 4 * (backslashes + 1) + 2);
-            EXPECT_EQ(items[i].path, beta_ + "\\" + items[i].text);
+            EXPECT_EQ(items[i].path, testing_support::Wide(beta_ + "\\" + items[i].text));
         }
     }
-    EXPECT_EQ(items[current - 1].path, alfa_);
-    EXPECT_EQ(items[0].path, beta_.substr(0, 3));
+    EXPECT_EQ(items[current - 1].path, testing_support::Wide(alfa_));
+    EXPECT_EQ(items[0].path, testing_support::Wide(beta_.substr(0, 3)));
 }
 
 TEST_F(FolderList, KeepsItsTextsWhereScreenReadersReadThem)
@@ -288,12 +296,12 @@ TEST_F(FolderList, AtADriveRootTheRootIsTheCurrentFolderAndTheSubfoldersStandAtT
     OpenWindow("C:\\");
     const auto& items = List().Items();
     ASSERT_GE(items.size(), 2u);  // the prefix's drive has its users and windows folders
-    EXPECT_EQ(items[0], (FolderItem{"C:\\", "C:\\", FolderPicture::Current, 2}));
+    EXPECT_EQ(items[0], Item("C:\\", "C:\\", FolderPicture::Current, 2));
     EXPECT_EQ(List().ItemIndex(), 0);
     for (std::size_t i = 1; i < items.size(); ++i) {
         EXPECT_EQ(items[i].picture, FolderPicture::Closed);
         EXPECT_EQ(items[i].indent, 10);
-        EXPECT_EQ(items[i].path, "C:\\" + items[i].text);
+        EXPECT_EQ(items[i].path, testing_support::Wide("C:\\" + items[i].text));
     }
     auto drawn = owner_drawn::DrawItem(ListWindow(), ODT_LISTBOX, 1, 200, 16);
     EXPECT_EQ(owner_drawn::PictureMismatches(drawn, owner_drawn::LoadPicture("CLOSEDFOLDER"), 10, 0,

@@ -8,7 +8,7 @@
 #include "FileSelection.h"
 #include "MainWindow.h"
 #include "icon/IcoFormat.h"
-#include "platform/ShellFileInfo.h"
+#include "platform/ShellIconAtSize.h"
 #include "vcl/BitBtn.h"
 #include "vcl/HintWindow.h"
 #include "vcl/Image.h"
@@ -16,8 +16,6 @@
 using namespace testing_support;
 
 namespace {
-
-constexpr UINT kGetDpiScaledSize = 0x02E4;  // WM_GETDPISCALEDSIZE
 
 // What one window of the layout is: its class, place in its parent, font and row heights.
 struct WindowLayout {
@@ -68,18 +66,6 @@ FormLayout LayoutOf(HWND form)
     FormLayout layout{{client.right, client.bottom}, {}};
     AddWindows(form, layout.windows);
     return layout;
-}
-
-// What Windows does when the window reaches a monitor of `dpi`.
-void MoveToMonitorOfDpi(HWND form, int dpi)
-{
-    SIZE size{};
-    ASSERT_TRUE(SendMessageA(form, kGetDpiScaledSize, static_cast<WPARAM>(dpi), reinterpret_cast<LPARAM>(&size)));
-    RECT window{};
-    GetWindowRect(form, &window);
-    RECT suggested{window.left, window.top, window.left + size.cx, window.top + size.cy};
-    SendMessageA(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-    PumpMessages();
 }
 
 int Scale(int length, int dpi)
@@ -150,14 +136,24 @@ TEST_F(DpiChange, At144EveryLengthIsScaledAndBackAt96TheLayoutIsAsBefore)
     }
 }
 
-TEST_F(DpiChange, ThePlaceholderStaysItsStoredBytesDrawnCentred)
+TEST_F(DpiChange, ThePlaceholderIsDrawnAtTheLargeIconSizeOfEachDpiCentredAndSavedAsItsStoredBytes)
 {
-    MoveToMonitorOfDpi(Form(), 144);
-    // The frame's image is 78 pixels at 96 dpi: 117 at 144; the placeholder's one image is 32 x 32.
-    const POINT place = form_->Image1->IconPlace();
-    EXPECT_EQ(place.x, (117 - 32) / 2);
-    EXPECT_EQ(place.y, (117 - 32) / 2);
-    EXPECT_EQ(Captured().SaveBytes().size(), 766u);
+    // Its one 32 x 32 image, grown to the large icon of each DPI, in the middle of the image frame (78
+    // pixels at 96 dpi, edge by edge scaled: 97 at 120).
+    const std::vector<std::uint8_t> stored = Captured().SaveBytes();
+    ASSERT_EQ(stored.size(), 766u);
+    for (int dpi : {120, 144, 192, 96}) {
+        SCOPED_TRACE("at " + std::to_string(dpi) + " dpi");
+        MoveToMonitorOfDpi(Form(), dpi);
+        const int size = Scale(32, dpi);
+        RECT frame{};
+        GetClientRect(form_->Image1->Handle(), &frame);
+        EXPECT_EQ(IconWidth(Captured().Handle()), size);
+        const POINT place = form_->Image1->IconPlace();
+        EXPECT_EQ(place.x, (frame.right - size) / 2);
+        EXPECT_EQ(place.y, (frame.bottom - size) / 2);
+        EXPECT_EQ(Captured().SaveBytes(), stored);
+    }
 }
 
 TEST_F(DpiChange, TheCapturedIconIsKeptAndTheNextIsTheShellsIconAtTheNewDpi)

@@ -23,6 +23,7 @@
 
 namespace {
 
+using testing_support::Narrow;
 using testing_support::ListItems;
 using testing_support::MainWindowTest;
 using testing_support::PumpMessages;
@@ -43,20 +44,25 @@ bool DriveExists(char letter)
 struct DriveRow {
     const char* name;
     DriveEntry drive;
-    const char* text;     // nullptr: not listed
+    const wchar_t* text;  // as drawn; nullptr: not listed
     const char* picture;  // the bitmap resource shown
 };
 
 const DriveRow kDriveRows[] = {
-    {"Removable", {'a', DRIVE_REMOVABLE, "", std::nullopt}, "a:", "FLOPPY"},
-    {"FixedWithLabel", {'c', DRIVE_FIXED, "Sistema", std::nullopt}, "c: [sistema]", "HARD"},
-    {"CdRomWithoutMedium", {'d', DRIVE_CDROM, "", std::nullopt}, "d: []", "CDROM"},
-    {"UnknownType", {'e', DRIVE_UNKNOWN, "", std::nullopt}, nullptr, nullptr},
-    {"NoRootFolder", {'f', DRIVE_NO_ROOT_DIR, "", std::nullopt}, nullptr, nullptr},
-    {"FixedWithAccentedLabel", {'g', DRIVE_FIXED, "\xC8POCA & CO", std::nullopt}, "g: [\xE8poca & co]", "HARD"},
-    {"NetworkWithRemoteName", {'n', DRIVE_REMOTE, "", "\\\\Server\\Condivisa"}, "n: \\\\server\\condivisa", "NETWORK"},
-    {"NetworkWhoseRemoteNameFailed", {'p', DRIVE_REMOTE, "Archivio", std::nullopt}, "p: [archivio]", "NETWORK"},
-    {"RamDisk", {'r', DRIVE_RAMDISK, "RAMDISK", std::nullopt}, "r: [ramdisk]", "RAM"},
+    {"Removable", {'a', DRIVE_REMOVABLE, L"", std::nullopt}, L"a:", "FLOPPY"},
+    {"FixedWithLabel", {'c', DRIVE_FIXED, L"Sistema", std::nullopt}, L"c: [sistema]", "HARD"},
+    {"CdRomWithoutMedium", {'d', DRIVE_CDROM, L"", std::nullopt}, L"d: []", "CDROM"},
+    {"UnknownType", {'e', DRIVE_UNKNOWN, L"", std::nullopt}, nullptr, nullptr},
+    {"NoRootFolder", {'f', DRIVE_NO_ROOT_DIR, L"", std::nullopt}, nullptr, nullptr},
+    {"FixedWithAccentedLabel", {'g', DRIVE_FIXED, L"\u00C8POCA & CO", std::nullopt}, L"g: [\u00E8poca & co]", "HARD"},
+    {"FixedWithCyrillicLabel",
+     {'h', DRIVE_FIXED, L"\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B", std::nullopt},
+     L"h: [\u0434\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B]", "HARD"},
+    {"NetworkWithRemoteName", {'n', DRIVE_REMOTE, L"", L"\\\\Server\\Condivisa"}, L"n: \\\\server\\condivisa", "NETWORK"},
+    {"NetworkOfAGreekShare", {'o', DRIVE_REMOTE, L"", L"\\\\Server\\\u0388\u03B3\u03B3\u03C1\u03B1\u03C6\u03B1"},
+     L"o: \\\\server\\\u03AD\u03B3\u03B3\u03C1\u03B1\u03C6\u03B1", "NETWORK"},
+    {"NetworkWhoseRemoteNameFailed", {'p', DRIVE_REMOTE, L"Archivio", std::nullopt}, L"p: [archivio]", "NETWORK"},
+    {"RamDisk", {'r', DRIVE_RAMDISK, L"RAMDISK", std::nullopt}, L"r: [ramdisk]", "RAM"},
 };
 
 TEST(DriveItems, TextAndPictureFollowTheDriveType)
@@ -89,17 +95,17 @@ TEST(DriveItems, EachDriveIsAskedOnlyWhatItsTypeNeeds)
     struct Drive {
         char letter;
         UINT type;
-        const char* label;
+        const wchar_t* label;
         DWORD connection;
-        const char* remote;
-        const char* text;
+        const wchar_t* remote;
+        const wchar_t* text;
     };
     const Drive drives[] = {
-        {'a', DRIVE_REMOVABLE, "", ERROR_NOT_CONNECTED, "", "a:"},
-        {'c', DRIVE_FIXED, "Sistema", ERROR_NOT_CONNECTED, "", "c: [sistema]"},
-        {'m', DRIVE_REMOTE, "Mai", NO_ERROR, "\\\\Server\\Dati", "m: \\\\server\\dati"},
-        {'n', DRIVE_REMOTE, "Mai", ERROR_CONNECTION_UNAVAIL, "", "n: []"},
-        {'p', DRIVE_REMOTE, "Archivio", ERROR_NO_NETWORK, "", "p: [archivio]"},
+        {'a', DRIVE_REMOVABLE, L"", ERROR_NOT_CONNECTED, L"", L"a:"},
+        {'c', DRIVE_FIXED, L"Sistema", ERROR_NOT_CONNECTED, L"", L"c: [sistema]"},
+        {'m', DRIVE_REMOTE, L"Mai", NO_ERROR, L"\\\\Server\\Dati", L"m: \\\\server\\dati"},
+        {'n', DRIVE_REMOTE, L"Mai", ERROR_CONNECTION_UNAVAIL, L"", L"n: []"},
+        {'p', DRIVE_REMOTE, L"Archivio", ERROR_NO_NETWORK, L"", L"p: [archivio]"},
     };
     auto find = [&](char letter) -> const Drive& {
         for (const Drive& drive : drives)
@@ -119,9 +125,9 @@ TEST(DriveItems, EachDriveIsAskedOnlyWhatItsTypeNeeds)
     queries.driveType = [&](const std::string& root) { return find(root[0]).type; };
     queries.volumeLabel = [&](const std::string& root) {
         volumesAsked.push_back(root);
-        return std::string(find(root[0]).label);
+        return std::wstring(find(root[0]).label);
     };
-    queries.connection = [&](const std::string& local, std::string& remote) {
+    queries.connection = [&](const std::string& local, std::wstring& remote) {
         connectionsAsked.push_back(local);
         const Drive& drive = find(static_cast<char>(local[0] - 'A' + 'a'));
         remote = drive.remote;
@@ -150,7 +156,7 @@ TEST(DriveItems, TheMachinesDrivesAreReadFromThePlatform)
         SCOPED_TRACE(i);
         EXPECT_EQ(table[i].letter, "cz"[i]);
         EXPECT_EQ(table[i].type, static_cast<UINT>(DRIVE_FIXED));
-        EXPECT_EQ(table[i].volumeLabel, "");
+        EXPECT_EQ(table[i].volumeLabel, L"");
         EXPECT_FALSE(table[i].remoteName);
     }
 }
@@ -178,7 +184,7 @@ protected:
     {
         DriveTable table;
         for (char letter : letters)
-            table.push_back({letter, DRIVE_FIXED, "", std::nullopt});
+            table.push_back({letter, DRIVE_FIXED, L"", std::nullopt});
         return table;
     }
     std::vector<std::string> Items() { return ListItems(*selector_); }
@@ -228,15 +234,14 @@ TEST_F(DriveSelector, ListsTheTablesDrivesWithTheirTextsAndPictures)
         const DriveRow& row = *listed[i];
         SCOPED_TRACE(row.name);
         const int index = static_cast<int>(i);
-        EXPECT_EQ(selector_->Item(index), row.text);
+        // The list's text is the ANSI form of what is drawn.
+        EXPECT_EQ(selector_->Item(index), Narrow(row.text));
         EXPECT_EQ(selector_->Drives()[i].letter, row.drive.letter);
 
         // What automation reads: the same text, through the wide form another process gets.
         wchar_t wide[MAX_PATH] = {};
         SendMessageW(selector_->Handle(), CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(wide));
-        char ansi[MAX_PATH] = {};
-        WideCharToMultiByte(CP_ACP, 0, wide, -1, ansi, sizeof ansi, nullptr, nullptr);
-        EXPECT_STREQ(ansi, row.text);
+        EXPECT_EQ(Narrow(wide), Narrow(row.text));
 
         // The picture 2 pixels in, centred; the text from its width plus 6 pixels.
         const owner_drawn::Pixels picture = owner_drawn::LoadPicture(row.picture);
@@ -247,13 +252,17 @@ TEST_F(DriveSelector, ListsTheTablesDrivesWithTheirTextsAndPictures)
         const int ink = owner_drawn::FirstInkColumn(drawn, 2 + 16, window);
         EXPECT_GE(ink, 16 + 6);
         EXPECT_LE(ink, 16 + 6 + 2);
+        // The text in its own letters, whatever the code page spells.
+        EXPECT_EQ(owner_drawn::ColumnsFrom(drawn, 16 + 6),
+                  owner_drawn::ColumnsFrom(owner_drawn::TextAsDrawn(selector_->Handle(), row.text, 16 + 6, 140, height),
+                                           16 + 6));
     }
 }
 
 TEST_F(DriveSelector, DrawsTheAmpersandAsItself)
 {
     // With "&" taken as a mark, "[a&&b]" would draw like "[a&b]"; as itself it draws one more character.
-    Open({{'c', DRIVE_FIXED, "a&b", std::nullopt}, {'d', DRIVE_FIXED, "a&&b", std::nullopt}});
+    Open({{'c', DRIVE_FIXED, L"a&b", std::nullopt}, {'d', DRIVE_FIXED, L"a&&b", std::nullopt}});
     const int height = static_cast<int>(SendMessageA(selector_->Handle(), CB_GETITEMHEIGHT, 0, 0));
     auto once = owner_drawn::DrawItem(selector_->Handle(), ODT_COMBOBOX, 0, 140, height);
     auto twice = owner_drawn::DrawItem(selector_->Handle(), ODT_COMBOBOX, 1, 140, height);
@@ -311,7 +320,7 @@ TEST_F(DriveSelector, SelectsTheCurrentFoldersDriveAtStart)
 TEST_F(DriveSelector, ChoosingADriveThatCannotBeEnteredLeavesBothListsWhereTheyWere)
 {
     ASSERT_FALSE(DriveExists('q'));
-    Open({{'c', DRIVE_FIXED, "", std::nullopt}, {'q', DRIVE_CDROM, "", std::nullopt}});
+    Open({{'c', DRIVE_FIXED, L"", std::nullopt}, {'q', DRIVE_CDROM, L"", std::nullopt}});
     MoveFolderSelection();
 
     Type('q');

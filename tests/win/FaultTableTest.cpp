@@ -655,9 +655,9 @@ const EnterCase kEnterCases[] = {
          EXPECT_FALSE(GetLogicalDrives() & (DWORD{1} << ('q' - 'a'))) << "Q: exists here";
      },
      [](EnterFaults& t) {
-         t.ReplaceDriveSelector({{'c', DRIVE_FIXED, "", std::nullopt},
-                                 {'q', DRIVE_CDROM, "", std::nullopt},
-                                 {'z', DRIVE_FIXED, "", std::nullopt}});
+         t.ReplaceDriveSelector({{'c', DRIVE_FIXED, L"", std::nullopt},
+                                 {'q', DRIVE_CDROM, L"", std::nullopt},
+                                 {'z', DRIVE_FIXED, L"", std::nullopt}});
          SendMessageA(t.drives_->Handle(), WM_CHAR, 'q', 0);  // its letter typed on the closed selector
          EXPECT_EQ(t.drives_->Drive(), 'q') << "the selector shows the drive chosen";
      },
@@ -699,7 +699,7 @@ TEST_P(EnterFaults, NothingReportedAndTheListsStay)
     EXPECT_EQ(FolderTexts(), texts);
     // Built again on the same folder: its item is the one selected.
     ASSERT_GE(Folders().ItemIndex(), 0);
-    EXPECT_EQ(Folders().Items()[static_cast<size_t>(Folders().ItemIndex())].path, folder);
+    EXPECT_EQ(Folders().Items()[static_cast<size_t>(Folders().ItemIndex())].path, Wide(folder));
     EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
 }
 

@@ -27,6 +27,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using testing_support::IconPicture;
 using testing_support::ReadIconPicture;
+using testing_support::WriteFileBytes;
 
 // A picture to make an icon from, top row first: 0xAARRGGBB per pixel and its mask.
 struct Picture {
@@ -205,15 +206,6 @@ std::string GetEnvironment(const char* name)
     char value[MAX_PATH];
     const DWORD length = ::GetEnvironmentVariableA(name, value, MAX_PATH);
     return length > 0 && length < MAX_PATH ? std::string(value, length) : std::string();
-}
-
-void WriteFileBytes(const std::string& path, const void* data, std::size_t size)
-{
-    const UniqueFile file(
-        ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    DWORD written = 0;
-    if (!file || !::WriteFile(file.get(), data, static_cast<DWORD>(size), &written, nullptr) || written != size)
-        throw std::runtime_error("cannot write " + path);
 }
 
 // ---- Icons written and read back ---------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -235,40 +236,132 @@ TEST_F(ListedNames, NamesWithCharactersWindowsForbidsShowTheirOwnFileOrNone)
     ExpectEachItemShowsItsOwnFile({std::begin(kHostFiles), std::end(kHostFiles)});
 }
 
-// `name` as it looks in the list: in the list's font, two pixels from the left, on the window colour.
-Pixels NameAsWritten(HWND list, const std::wstring& name, int width, int height)
+// Names in scripts a Western code page does not spell, each with a size of its own.
+const FileCase kScripts[] = {
+    {L"\u65E5\u672C\u8A9E", 1},                                // Japanese
+    {L"\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442", 2},  // Cyrillic
+    {L"\u03B5\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC", 3},  // Greek
+    {L"\U0001F600 sorriso", 4},                                  // an emoji, beyond the first plane
+    {L"piano", 5},
+};
+
+TEST_F(ListedNames, EveryNameIsDrawnAsTheFileSystemNamesItInBothLists)
 {
-    return DrawnPixels(width, height, [&](HDC dc) {
-        RECT rect{0, 0, width, height};
-        FillRect(dc, &rect, GetSysColorBrush(COLOR_WINDOW));
-        ScopedSelectObject font(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        TextOutW(dc, 2, 0, name.c_str(), static_cast<int>(name.size()));
-    });
+    for (const FileCase& name : kScripts) {
+        folder_.AddWideFile(name.name + L".txt", std::string(static_cast<size_t>(name.size), 'x'));
+        folder_.AddWideFolder(name.name);
+    }
+    OpenWindow(folder_.Path());
+    constexpr int kWidth = 140;
+
+    // The file list: each item, selected, shows which file it is by its size, and is drawn as that
+    // file's name.
+    HWND files = form_->FileListBox1->Handle();
+    ASSERT_EQ(form_->FileListBox1->Count(), static_cast<int>(std::size(kScripts)));
+    for (int index = 0; index < form_->FileListBox1->Count(); ++index) {
+        SelectFileAt(*form_, index);
+        auto file = std::find_if(std::begin(kScripts), std::end(kScripts),
+                                 [&](const FileCase& name) { return std::to_string(name.size) == Size(); });
+        ASSERT_NE(file, std::end(kScripts)) << "item " << index << " shows " << Size() << " bytes";
+        SCOPED_TRACE(Narrow(file->name));
+        auto drawn = owner_drawn::DrawItem(files, ODT_LISTBOX, index, kWidth, TFileListBox::kItemHeight);
+        EXPECT_EQ(drawn.colours,
+                  owner_drawn::TextAsDrawn(files, file->name + L".txt", TFileListBox::kTextIndent, kWidth,
+                                           TFileListBox::kItemHeight)
+                      .colours);
+    }
+
+    // The folder list: every subfolder is there by its own name, drawn as it after its picture.
+    HWND folders = form_->DirectoryListBox1->Handle();
+    const std::vector<FolderItem>& items = form_->DirectoryListBox1->Items();
+    std::vector<std::wstring> listed, made;
+    for (const FileCase& name : kScripts)
+        made.push_back(name.name);
+    for (int index = 0; index < static_cast<int>(items.size()); ++index) {
+        const FolderItem& item = items[static_cast<size_t>(index)];
+        if (item.picture != FolderPicture::Closed)
+            continue;
+        listed.push_back(item.name);
+        SCOPED_TRACE(item.text);
+        const int textLeft = item.indent + 16 + TDirectoryListBox::kTextAfterPicture;
+        auto drawn = owner_drawn::DrawItem(folders, ODT_LISTBOX, index, 2 * kWidth, TDirectoryListBox::kItemHeight);
+        EXPECT_EQ(owner_drawn::ColumnsFrom(drawn, textLeft),
+                  owner_drawn::ColumnsFrom(owner_drawn::TextAsDrawn(folders, item.name, textLeft, 2 * kWidth,
+                                                                    TDirectoryListBox::kItemHeight),
+                                           textLeft));
+    }
+    std::sort(listed.begin(), listed.end());
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(listed, made);
 }
 
-TEST_F(ListedNames, ANameTheCodePageSpellsIsDrawnAsTheFileSystemNamesIt)
+TEST_F(ListedNames, TheFolderListTheFileListAndTheTypingSearchOrderAndMatchNamesAlike)
 {
-    // Under UTF-8 as the ANSI code page every name here is spelt; under a Western one, a few.
-    for (const FileCase& file : kFiles)
-        folder_.AddWideFile(file.name, "x");
-    OpenWindow(folder_.Path());
-    HWND list = form_->FileListBox1->Handle();
-    constexpr int kWidth = 140;
-    int compared = 0;
-    for (int index = 0; index < form_->FileListBox1->Count(); ++index) {
-        const std::string text = form_->FileListBox1->Item(index);
-        auto named = std::find_if(std::begin(kFiles), std::end(kFiles),
-                                  [&](const FileCase& file) { return Wide(text) == file.name; });
-        if (named == std::end(kFiles))
-            continue;  // a best fit: drawn as its text, which is not the file system's name
-        SCOPED_TRACE(text);
-        ++compared;
-        auto drawn = owner_drawn::DrawItem(list, ODT_LISTBOX, index, kWidth, TFileListBox::kItemHeight);
-        EXPECT_EQ(drawn.colours, NameAsWritten(list, named->name, kWidth, TFileListBox::kItemHeight).colours);
+    // Accented, Greek, Cyrillic, mixed case and digits. No Latin name begins with "a": under a Western
+    // code page the Greek and Cyrillic names have best fits that do ("\u03B1\u03B2\u03B3" is "a\xDF?"),
+    // and would sort and match among the Latin names if their ANSI texts were compared.
+    const std::wstring names[] = {L"Beta",
+                                  L"b10",
+                                  L"b9",
+                                  L"erba",
+                                  L"\u00C8rba",
+                                  L"Zeta",
+                                  L"zz",
+                                  L"\u03B1\u03B2\u03B3",
+                                  L"\u0391\u03BB\u03C6\u03B1",
+                                  L"\u0430\u0437\u0431\u0443\u043A\u0430",
+                                  L"\u0411\u0443\u043A\u0432\u0430"};
+    std::map<std::string, std::wstring> fileOfSize;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        folder_.AddWideFile(names[i] + L".txt", std::string(i + 1, 'x'));
+        folder_.AddWideFolder(names[i]);
+        fileOfSize[std::to_string(i + 1)] = names[i] + L".txt";
     }
-    EXPECT_GE(compared, GetACP() == CP_UTF8 ? static_cast<int>(std::size(kFiles)) : 8);
+    // The order the platform's comparison gives the names in their own letters, without regard to case.
+    auto sorted = [](std::vector<std::wstring> texts) {
+        std::stable_sort(texts.begin(), texts.end(), [](const std::wstring& a, const std::wstring& b) {
+            return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_LESS_THAN;
+        });
+        return texts;
+    };
+    std::vector<std::wstring> folderNames(std::begin(names), std::end(names)), fileNames;
+    for (const std::wstring& name : names)
+        fileNames.push_back(name + L".txt");
+    OpenWindow(folder_.Path());
+
+    std::vector<std::wstring> listedFolders;
+    for (const FolderItem& item : form_->DirectoryListBox1->Items())
+        if (item.picture == FolderPicture::Closed)
+            listedFolders.push_back(item.name);
+    EXPECT_EQ(listedFolders, sorted(folderNames)) << "the folder list's order";
+
+    // Each file, selected, shows its own size: the order of the sizes is the order of the files.
+    std::vector<std::wstring> listedFiles;
+    for (int index = 0; index < form_->FileListBox1->Count(); ++index) {
+        SelectFileAt(*form_, index);
+        listedFiles.push_back(fileOfSize[Size()]);
+    }
+    const std::vector<std::wstring> fileOrder = sorted(fileNames);
+    EXPECT_EQ(listedFiles, fileOrder) << "the file list's order";
+
+    // Typed alone, a letter selects the first file, in that order, whose own name begins with it, or
+    // leaves the selection where it is when none does.
+    TFileListBox& files = *form_->FileListBox1;
+    std::uint32_t now = 0;
+    files.Clock = [&now] { return now += 1000; };  // each letter a prefix of its own
+    for (char letter : {'b', 'a', 'e', 'z', 'o'}) {
+        SCOPED_TRACE(std::string("typed ") + letter);
+        const int before = files.ItemIndex();
+        SendMessageA(files.Handle(), WM_CHAR, static_cast<WPARAM>(letter), 0);
+        const wchar_t typed[] = {static_cast<wchar_t>(letter), 0};
+        int expected = before;
+        for (std::size_t i = 0; i < fileOrder.size(); ++i)
+            if (CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, fileOrder[i].c_str(), 1, typed, 1) == CSTR_EQUAL) {
+                expected = static_cast<int>(i);
+                break;
+            }
+        EXPECT_EQ(files.ItemIndex(), expected);
+    }
 }
 
 TEST_F(ListedNames, TextsAreThoseOfTheAnsiEnumeration)
@@ -297,7 +390,6 @@ TEST_F(ListedNames, TextsAreThoseOfTheAnsiEnumeration)
 struct FolderCase {
     const char* why;
     std::wstring name;
-    bool opens;
 };
 
 void PrintTo(const FolderCase& folder, std::ostream* out)
@@ -306,16 +398,16 @@ void PrintTo(const FolderCase& folder, std::ostream* out)
 }
 
 const FolderCase kFolders[] = {
-    {"GreekName", L"\u03B5\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC", true},  // "ελληνικά": "e???????"
-    {"TrailingDot", L"cartella.", true},
-    {"TrailingSpace", L"spazio ", true},
-    // No short name, and a current folder named so would be misread by every later ANSI call: it is
-    // treated as a folder that cannot be entered.
-    {"DeviceName", L"aux", false},
+    {"GreekName", L"\u03B5\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC"},  // "ελληνικά": "e???????"
+    {"TrailingDot", L"cartella."},
+    {"TrailingSpace", L"spazio "},
+    // No short name that the path rules leave alone: the lists keep it by its wide path, and the
+    // current folder stays above it.
+    {"DeviceName", L"aux"},
 };
 
 // A folder with a file inside, beside a file of its own, for each test.
-class FolderTree : public MainWindowTest {
+class FolderTree : public ListedNames {
 protected:
     void Make(const FolderCase& folder)
     {
@@ -354,6 +446,10 @@ protected:
         SelectFileAt(*form_, 0);
         EXPECT_EQ(WindowText(form_->lblSize->Handle()), "301");
         EXPECT_EQ(WindowText(form_->lblDisplayName->Handle()), "dentro.txt");
+        const ShellFacts expected = PlainNamedFacts({L"dentro.txt", 301});
+        EXPECT_EQ(Type(), expected.type);
+        ASSERT_TRUE(Capture().HasHandle());
+        EXPECT_EQ(ReadIconPicture(Capture().Handle()), expected.icon);
     }
 
     TempFolder tree_;
@@ -378,32 +474,20 @@ TEST_P(ListedFolders, OpenFromTheFolderListAndListTheirFiles)
     OpenWindow(tree_.Path());
     TDirectoryListBox& folders = *form_->DirectoryListBox1;
     const std::vector<FolderItem> before = folders.Items();
-    auto texts = [&folders] {
-        std::vector<std::string> shown;
-        for (const FolderItem& item : folders.Items())
-            shown.push_back(item.text);
-        return shown;
-    };
-    const std::vector<std::string> textsBefore = texts();
     auto item = std::find_if(before.begin(), before.end(),
                              [&](const FolderItem& it) { return it.text == Narrow(folder.name); });
     ASSERT_NE(item, before.end()) << Narrow(folder.name) << " is not listed";
     DoubleClick(static_cast<int>(item - before.begin()));
 
-    if (!folder.opens) {
-        EXPECT_EQ(folders.Directory(), tree_.Path());
-        EXPECT_EQ(texts(), textsBefore);
-        EXPECT_EQ(form_->FileListBox1->Directory(), tree_.Path());
-        EXPECT_EQ(form_->FileListBox1->Count(), 1);  // fuori.txt
-        return;
-    }
     // The folder list shows the path as the platform gives it back, which reaches the folder.
     EXPECT_EQ(LongFormOf(folders.Directory()), Wide(tree_.Path()) + L"\\" + folder.name);
     EXPECT_EQ(form_->FileListBox1->Directory(), folders.Directory());
-    EXPECT_EQ(CurrentDirectory(), folders.Directory());
+    // The process's current folder holds it, by its short name where the path rules would misread its
+    // own; where it has none that does, the current folder is the one above it.
+    EXPECT_EQ(CurrentDirectory(), folder.name == L"aux" ? tree_.Path() : folders.Directory());
     const FolderItem& current = folders.Items()[static_cast<size_t>(folders.ItemIndex())];
     EXPECT_EQ(current.picture, FolderPicture::Current);
-    EXPECT_EQ(current.text, folders.Directory().substr(folders.Directory().rfind('\\') + 1));
+    EXPECT_EQ(current.name, folder.name) << "shown by its own name";
     ExpectItsFileListedAndReached();
 
     // Its parent's item goes back.
@@ -467,20 +551,116 @@ TEST_P(ListedFoldersStartedInside, TheListsReachIt)
     ExpectItsFileListedAndReached();
 }
 
-std::vector<FolderCase> FoldersThatOpen()
-{
-    std::vector<FolderCase> folders;
-    std::copy_if(std::begin(kFolders), std::end(kFolders), std::back_inserter(folders),
-                 [](const FolderCase& folder) { return folder.opens; });
-    return folders;
-}
-
 std::string CaseName(const ::testing::TestParamInfo<FolderCase>& c)
 {
     return c.param.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ListedFolders, ::testing::ValuesIn(kFolders), CaseName);
-INSTANTIATE_TEST_SUITE_P(Folders, ListedFoldersStartedInside, ::testing::ValuesIn(FoldersThatOpen()), CaseName);
+
+// ---- Paths of every length ----
+
+// A file whose full path, or a folder whose path, is `length` characters long; on a volume with or
+// without short names. At 260 characters and more the ANSI calls take no path: the lists reach such
+// names by their short forms where the volume keeps them, else by their wide paths.
+struct LengthCase {
+    int length;
+    bool shortNames;
+};
+
+std::string LengthCaseName(const LengthCase& c)
+{
+    return std::to_string(c.length) + (c.shortNames ? "" : "WithoutShortNames");
+}
+
+void PrintTo(const LengthCase& c, std::ostream* out)
+{
+    *out << LengthCaseName(c);
+}
+
+std::vector<LengthCase> LengthCases()
+{
+    std::vector<LengthCase> cases;
+    for (bool shortNames : {true, false})
+        for (int length : {259, 260, 261, 280})
+            cases.push_back({length, shortNames});
+    return cases;
+}
+
+// The process's current folder by its own names, as the file system gives them.
+std::wstring CurrentFolderByItsNames()
+{
+    std::wstring current(32768, L'\0');
+    current.resize(GetCurrentDirectoryW(static_cast<DWORD>(current.size()), current.data()));
+    // The plain form: the names here are plain, and Wine expands no short name in the `\\?\` form.
+    std::wstring full(32768, L'\0');
+    full.resize(GetLongPathNameW(current.c_str(), full.data(), static_cast<DWORD>(full.size())));
+    return full;
+}
+
+class PathsOfEveryLength : public FolderTree, public ::testing::WithParamInterface<LengthCase> {
+protected:
+    void SetUp() override
+    {
+        if (!GetParam().shortNames)
+            volume_.emplace();
+        base_ = Wide(tree_.Path());
+    }
+
+    std::optional<NoShortNames> volume_;
+    std::wstring base_;
+};
+
+TEST_P(PathsOfEveryLength, AFileShowsItsOwnFactsAndSavesItsIcon)
+{
+    const LengthCase& c = GetParam();
+    constexpr std::size_t kNameLength = 40;
+    const std::wstring inner(c.length - base_.size() - 2 - kNameLength, L'p');
+    const std::wstring name = L"f" + std::wstring(kNameLength - 5, L'x') + L".txt";
+    tree_.AddWideFolder(inner);
+    tree_.AddWideFile(inner + L"\\" + name, std::string(123, 'z'));
+    ASSERT_EQ(base_.size() + 1 + inner.size() + 1 + name.size(), static_cast<std::size_t>(c.length));
+
+    OpenWindow(tree_ / Narrow(inner));
+    ASSERT_EQ(form_->FileListBox1->Count(), 1);
+    ExpectEachItemShowsItsOwnFile({{name, 123}});
+}
+
+TEST_P(PathsOfEveryLength, AFolderOpensListsItsFilesAndGoesBack)
+{
+    const LengthCase& c = GetParam();
+    const std::wstring name(c.length - base_.size() - 1, L'q');
+    tree_.AddWideFolder(name);
+    tree_.AddWideFile(name + L"\\dentro.txt", std::string(301, 'd'));
+    tree_.AddFile("fuori.txt", std::string(302, 'f'));
+    ASSERT_EQ(base_.size() + 1 + name.size(), static_cast<std::size_t>(c.length));
+
+    OpenWindow(tree_.Path());
+    TDirectoryListBox& folders = *form_->DirectoryListBox1;
+    const std::vector<FolderItem> items = folders.Items();
+    auto item = std::find_if(items.begin(), items.end(), [&](const FolderItem& it) { return it.name == name; });
+    ASSERT_NE(item, items.end()) << "not listed";
+    DoubleClick(static_cast<int>(item - items.begin()));
+
+    const FolderItem& current = folders.Items()[static_cast<size_t>(folders.ItemIndex())];
+    EXPECT_EQ(current.picture, FolderPicture::Current);
+    EXPECT_EQ(current.name, name);
+    EXPECT_EQ(form_->FileListBox1->Directory(), folders.Directory());
+    ExpectItsFileListedAndReached();
+    // The process's current folder holds a path of 258 characters and its trailing backslash, or the
+    // folder's short form; else it stays on the folder above, and the lists keep the folder themselves.
+    const bool held = c.length <= MAX_PATH - 2 || c.shortNames;
+    EXPECT_EQ(CurrentFolderByItsNames(), held ? base_ + L"\\" + name : base_);
+
+    DoubleClick(folders.ItemIndex() - 1);
+    EXPECT_EQ(folders.Directory(), tree_.Path());
+    ASSERT_EQ(form_->FileListBox1->Count(), 1);
+    SelectFileAt(*form_, 0);
+    EXPECT_EQ(Size(), "302");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, PathsOfEveryLength, ::testing::ValuesIn(LengthCases()),
+                         [](const ::testing::TestParamInfo<LengthCase>& c) { return LengthCaseName(c.param); });
+INSTANTIATE_TEST_SUITE_P(Folders, ListedFoldersStartedInside, ::testing::ValuesIn(kFolders), CaseName);
 
 }  // namespace

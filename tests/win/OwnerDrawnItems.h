@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "Pixels.h"
 
 namespace owner_drawn {
@@ -55,6 +58,32 @@ inline int PictureMismatches(const Pixels& drawn, const Pixels& picture, int lef
         }
     }
     return mismatches;
+}
+
+// `text` as a list draws an item's text: in the control's font, from `left` pixels, on one line,
+// centred in the row's height, "&" as itself, on the window colour.
+inline Pixels TextAsDrawn(HWND control, const std::wstring& text, int left, int width, int height)
+{
+    return testing_support::DrawnPixels(width, height, [&](HDC dc) {
+        RECT rect{0, 0, width, height};
+        FillRect(dc, &rect, GetSysColorBrush(COLOR_WINDOW));
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        RECT textRect{left, 0, width, height};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        SelectObject(dc, old);
+    });
+}
+
+// The pixels of the columns from `left` on, row by row: where an item's text stands.
+inline std::vector<COLORREF> ColumnsFrom(const Pixels& pixels, int left)
+{
+    std::vector<COLORREF> columns;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = left; x < pixels.width; ++x)
+            columns.push_back(pixels.At(x, y));
+    return columns;
 }
 
 }  // namespace owner_drawn

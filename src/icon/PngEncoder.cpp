@@ -1,0 +1,77 @@
+#include "icon/PngEncoder.h"
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <wincodec.h>
+
+#include "platform/ComPtr.h"
+#include "platform/Errors.h"
+#include "platform/LateBound.h"
+
+namespace {
+
+void Check(HRESULT result)
+{
+    if (FAILED(result))
+        throw EInvalidGraphic(L"PNG image cannot be encoded");
+}
+
+// All the bytes written to `stream`.
+std::vector<std::uint8_t> ContentsOf(IStream& stream)
+{
+    STATSTG facts{};
+    Check(stream.Stat(&facts, STATFLAG_NONAME));
+    if (facts.cbSize.QuadPart > 0x7FFFFFFF)
+        Check(E_OUTOFMEMORY);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(facts.cbSize.QuadPart));
+    const LARGE_INTEGER start{};
+    Check(stream.Seek(start, STREAM_SEEK_SET, nullptr));
+    ULONG read = 0;
+    Check(stream.Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read));
+    if (read != bytes.size())
+        Check(E_FAIL);
+    return bytes;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(const BgraImage& image)
+{
+    const std::size_t stride = 4 * static_cast<std::size_t>(image.width);
+    if (image.width <= 0 || image.height <= 0 || image.pixels.size() != stride * static_cast<std::size_t>(image.height))
+        throw EInvalidGraphic(L"Bitmap image is not valid");
+
+    IWICImagingFactory* madeFactory = nullptr;
+    Check(late::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                 reinterpret_cast<void**>(&madeFactory)));
+    const UniqueCom<IWICImagingFactory> factory(madeFactory);
+
+    IStream* madeStream = nullptr;
+    Check(late::CreateStreamOnHGlobal(nullptr, TRUE, &madeStream));  // the stream frees its memory
+    const UniqueCom<IStream> stream(madeStream);
+
+    IWICBitmapEncoder* madeEncoder = nullptr;
+    Check(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &madeEncoder));
+    const UniqueCom<IWICBitmapEncoder> encoder(madeEncoder);
+    Check(encoder->Initialize(stream.get(), WICBitmapEncoderNoCache));
+
+    IWICBitmapFrameEncode* madeFrame = nullptr;
+    IPropertyBag2* madeOptions = nullptr;
+    Check(encoder->CreateNewFrame(&madeFrame, &madeOptions));
+    const UniqueCom<IWICBitmapFrameEncode> frame(madeFrame);
+    const UniqueCom<IPropertyBag2> options(madeOptions);
+    Check(frame->Initialize(options.get()));
+    Check(frame->SetSize(static_cast<UINT>(image.width), static_cast<UINT>(image.height)));
+    // The encoder may answer with the format nearest it can write; only straight BGRA keeps the pixels.
+    WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGRA;
+    Check(frame->SetPixelFormat(&format));
+    if (!IsEqualGUID(format, GUID_WICPixelFormat32bppBGRA))
+        Check(WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT);
+    // WritePixels only reads the buffer, though its parameter is not const.
+    Check(frame->WritePixels(static_cast<UINT>(image.height), static_cast<UINT>(stride),
+                             static_cast<UINT>(image.pixels.size()), const_cast<BYTE*>(image.pixels.data())));
+    Check(frame->Commit());
+    Check(encoder->Commit());
+    return ContentsOf(*stream);
+}

@@ -1,0 +1,109 @@
+#include "platform/ShellIconAtSize.h"
+
+#include <shlobj.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/LateBound.h"
+#include "platform/Paths.h"
+#include "platform/ShellItems.h"
+
+namespace {
+
+// Where the handler says the icon is, and how to read it from there.
+struct IconLocation {
+    wchar_t file[MAX_PATH] = L"";
+    int index = 0;
+    UINT flags = 0;  // GIL_NOTFILENAME, GIL_SIMULATEDOC...
+};
+
+// The icon at `location` read at `size`, as the shell reads it for a handler that leaves the reading to
+// its caller; the flags ask for what the handler wants done with it (a document page drawn around it).
+UniqueIcon IconAtLocation(const IconLocation& location, int size)
+{
+    HICON icon = nullptr;
+    if (late::SHDefExtractIconW(location.file, location.index, location.flags, &icon, nullptr,
+                                MAKELONG(size, GetSystemMetrics(SM_CXSMICON))) != S_OK)
+        return UniqueIcon();
+    return UniqueIcon(icon);
+}
+
+// The icon's colour image and mask drawn side by side at `size`: the same for two icons of one picture.
+std::vector<std::uint32_t> Drawing(HICON icon, int size)
+{
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof format.bmiHeader, 2 * size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const UniqueBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    if (!bitmap || !dc)
+        return {};
+    {
+        ScopedSelectObject selected(dc.get(), bitmap.get());
+        DrawIconEx(dc.get(), 0, 0, icon, size, size, 0, nullptr, DI_IMAGE);
+        DrawIconEx(dc.get(), size, 0, icon, size, size, 0, nullptr, DI_MASK);
+        GdiFlush();
+    }
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    return std::vector<std::uint32_t>(pixels, pixels + 2 * size * size);
+}
+
+}  // namespace
+
+UniqueIcon ShellIconAtSize(const std::wstring& widePath, int size)
+{
+    // The shell's parser takes no `\\?\` path, and past MAX_PATH it may make an item of a path it has
+    // cut short: such a file has no item to ask.
+    const std::wstring path = WideLongPath(widePath);
+    if (path.size() >= MAX_PATH)
+        return UniqueIcon();
+    const UniqueItemIdList item = ItemListOf(path);
+    if (!item)
+        return UniqueIcon();
+    const UniqueCom<IExtractIconW> handler = IconHandlerOf(item.get());
+    if (!handler)
+        return UniqueIcon();
+    IconLocation location;
+    // S_FALSE: the handler has no icon of its own and the shell would show its default one, which the
+    // caller has already.
+    if (handler->GetIconLocation(GIL_FORSHELL, location.file, MAX_PATH, &location.index, &location.flags) != S_OK)
+        return UniqueIcon();
+
+    HICON drawn = nullptr;
+    const HRESULT extracted = handler->Extract(location.file, static_cast<UINT>(location.index), &drawn, nullptr,
+                                               MAKELONG(size, GetSystemMetrics(SM_CXSMICON)));
+    if (extracted == S_FALSE)
+        return IconAtLocation(location, size);
+    UniqueIcon own(drawn);
+    if (FAILED(extracted))
+        own.reset();
+    const int ownSize = IconWidth(own.get());
+    if (ownSize == size || ownSize == 0)
+        return own;
+    // A handler that draws at a size of its own, not the one asked for (Wine's gives the system's large
+    // icon at any size). Where its location is a file and index (no GIL_NOTFILENAME) whose icon at the
+    // handler's size is the very picture the handler drew, the same icon is read at the size asked; a
+    // location that names another picture (Wine's for its default icons) is not the handler's drawing.
+    if (!(location.flags & GIL_NOTFILENAME)) {
+        const UniqueIcon same = IconAtLocation(location, ownSize);
+        if (same && Drawing(same.get(), ownSize) == Drawing(own.get(), ownSize)) {
+            if (UniqueIcon read = IconAtLocation(location, size))
+                return read;
+        }
+    }
+    return own;
+}
+
+int IconWidth(HICON icon)
+{
+    ICONINFO parts{};
+    if (!icon || !GetIconInfo(icon, &parts))
+        return 0;
+    // Both bitmaps are copies made for us.
+    const UniqueBitmap colour(parts.hbmColor);
+    const UniqueBitmap mask(parts.hbmMask);
+    BITMAP size{};
+    GetObjectA(colour ? colour.get() : mask.get(), sizeof size, &size);
+    return size.bmWidth;
+}

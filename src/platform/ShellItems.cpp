@@ -1,0 +1,94 @@
+#include "platform/ShellItems.h"
+
+#include "platform/AnsiText.h"
+#include "platform/ComPtr.h"
+#include "platform/Paths.h"
+
+namespace {
+
+// The text of a STRRET that the shell gave for `child`; its memory, where it has some, is freed.
+std::wstring TextOf(STRRET& text, PCUITEMID_CHILD child)
+{
+    switch (text.uType) {
+    case STRRET_WSTR: {
+        std::wstring result = text.pOleStr ? text.pOleStr : L"";
+        late::CoTaskMemFree(text.pOleStr);
+        return result;
+    }
+    case STRRET_CSTR:
+        return WideFromAnsi(text.cStr);
+    case STRRET_OFFSET:
+        return WideFromAnsi(reinterpret_cast<const char*>(child) + text.uOffset);
+    default:
+        return {};
+    }
+}
+
+// The item of the folder `folder` whose parsing name is `name`, as an item list from the desktop.
+UniqueItemIdList ChildNamed(PCIDLIST_ABSOLUTE folder, const std::wstring& name)
+{
+    IShellFolder* desktopFolder = nullptr;
+    if (FAILED(late::SHGetDesktopFolder(&desktopFolder)) || !desktopFolder)
+        return {};
+    UniqueCom<IShellFolder> desktop(desktopFolder);
+    IShellFolder* boundFolder = nullptr;
+    // The desktop binds to a folder below it; the desktop itself is its empty list.
+    if (folder->mkid.cb == 0) {
+        desktop->AddRef();
+        boundFolder = desktop.get();
+    } else if (FAILED(
+                   desktop->BindToObject(folder, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&boundFolder))) ||
+               !boundFolder) {
+        return {};
+    }
+    UniqueCom<IShellFolder> parent(boundFolder);
+    IEnumIDList* listing = nullptr;
+    constexpr SHCONTF kEverything = SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN;
+    if (parent->EnumObjects(nullptr, kEverything, &listing) != S_OK || !listing)
+        return {};
+    UniqueCom<IEnumIDList> items(listing);
+    PITEMID_CHILD child = nullptr;
+    while (items->Next(1, &child, nullptr) == S_OK) {
+        UniqueItemIdList owned(child);
+        STRRET parsingName{};
+        if (SUCCEEDED(parent->GetDisplayNameOf(child, SHGDN_INFOLDER | SHGDN_FORPARSING, &parsingName)) &&
+            TextOf(parsingName, child) == name)
+            return UniqueItemIdList(late::ILCombine(folder, child));
+    }
+    return {};
+}
+
+}  // namespace
+
+UniqueItemIdList ItemListOf(const std::wstring& path)
+{
+    if (EveryNameReachable(path)) {
+        PIDLIST_ABSOLUTE list = nullptr;
+        if (FAILED(late::SHParseDisplayName(path.c_str(), nullptr, &list, 0, nullptr)))
+            return {};
+        return UniqueItemIdList(list);
+    }
+    const std::size_t last = path.find_last_of(L'\\');
+    if (last == std::wstring::npos || last + 1 >= path.size())
+        return {};
+    std::wstring parent = path.substr(0, last);
+    if (parent.size() == 2 && parent[1] == L':')
+        parent += L'\\';  // a drive's root keeps its backslash
+    UniqueItemIdList folder = ItemListOf(parent);
+    return folder ? ChildNamed(folder.get(), path.substr(last + 1)) : UniqueItemIdList();
+}
+
+UniqueCom<IExtractIconW> IconHandlerOf(PCIDLIST_ABSOLUTE item)
+{
+    IShellFolder* boundFolder = nullptr;
+    PCUITEMID_CHILD child = nullptr;  // points into `item`
+    if (FAILED(late::SHBindToParent(item, IID_IShellFolder, reinterpret_cast<void**>(&boundFolder), &child)) ||
+        !boundFolder)
+        return {};
+    UniqueCom<IShellFolder> parent(boundFolder);
+    IExtractIconW* handler = nullptr;
+    if (FAILED(
+            parent->GetUIObjectOf(nullptr, 1, &child, IID_IExtractIconW, nullptr, reinterpret_cast<void**>(&handler))))
+        return {};
+    return UniqueCom<IExtractIconW>(handler);
+}
