@@ -20,8 +20,8 @@ public:
     bool OverwritePrompt = false;
     bool HideReadOnly = false;
     bool EnableSizing = false;
-    // The longest path the dialog may hand back; a longer one chosen fails the dialog. A test shortens
-    // it to make that failure happen, which a name typed at the full length cannot reach.
+    // The longest path the dialog may hand back; a longer one chosen fails the dialog. Tests shorten it
+    // to make that failure happen: under Wine no name typed reaches the full length.
     std::size_t MaxPathLength = kLongestPath;
 
     // Runs the dialog modally, owned by the application; true when the user confirmed a name, false
