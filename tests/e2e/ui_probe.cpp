@@ -437,9 +437,17 @@ int main(int argc, char** argv)
         ++argv;
     }
     if (const char* desktop = std::getenv("ZEFIROLO_DESKTOP")) {
-        HDESK joined = nullptr;  // made by the program's start: it may not be there yet
-        if (!WaitFor([&] { return (joined = OpenDesktopA(desktop, 0, FALSE, GENERIC_ALL)) != nullptr; }) ||
-            !SetThreadDesktop(joined))
+        // Made by the program's start: it may not be there yet, nor ready to be joined (seen under load:
+        // the desktop opens, and joining it fails at first).
+        auto join = [desktop] {
+            HDESK joined = OpenDesktopA(desktop, 0, FALSE, GENERIC_ALL);
+            if (joined && SetThreadDesktop(joined))
+                return true;
+            if (joined)
+                CloseDesktop(joined);
+            return false;
+        };
+        if (!WaitFor(join))
             return 1;
     }
     std::string command = argc > 1 ? argv[1] : "";
