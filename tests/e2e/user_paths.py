@@ -105,7 +105,8 @@ def type_file_name(program: Program, text: str) -> None:
 
 def save_as(program: Program, way: str, target: str, confirm_replace: bool = False) -> None:
     press(program, "save", way)
-    probe("wait", "Save As")
+    if not probe_ok("wait", "Save As"):
+        raise Failure(f"the Save As dialog did not open ({way})")
     time.sleep(0.5)
     type_file_name(program, windows_path(target))
     program.keys("Return")
