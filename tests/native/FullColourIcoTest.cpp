@@ -47,7 +47,7 @@ Bytes PngBytes(std::size_t size)
     return png;
 }
 
-struct ImageSpec {
+struct ImageShape {
     int width;
     int height;
     bool asPng;
@@ -55,7 +55,7 @@ struct ImageSpec {
 
 struct ImageSetCase {
     const char* name;
-    std::vector<ImageSpec> images;
+    std::vector<ImageShape> images;
 };
 
 void PrintTo(const ImageSetCase& c, std::ostream* os)
@@ -68,9 +68,9 @@ protected:
     void SetUp() override
     {
         unsigned seed = 1;
-        for (const ImageSpec& spec : GetParam().images) {
-            pixels_.push_back(spec.asPng ? Bytes() : Pixels(spec.width, spec.height, seed));
-            pngs_.push_back(spec.asPng ? PngBytes(100 + seed * 17) : Bytes());
+        for (const ImageShape& shape : GetParam().images) {
+            pixels_.push_back(shape.asPng ? Bytes() : Pixels(shape.width, shape.height, seed));
+            pngs_.push_back(shape.asPng ? PngBytes(100 + seed * 17) : Bytes());
             ++seed;
         }
         for (std::size_t i = 0; i < GetParam().images.size(); ++i)
@@ -122,34 +122,34 @@ void ExpectBitmapImage(const Bytes& file, std::size_t offset, int w, int h, cons
 
 TEST_P(FullColourLayout, WritesTheDirectoryAndEachImage)
 {
-    const std::vector<ImageSpec>& specs = GetParam().images;
+    const std::vector<ImageShape>& shapes = GetParam().images;
     const Bytes file = EncodeFullColourIcoFile(images_);
 
     EXPECT_EQ(U16At(file, 0), 0u);
     EXPECT_EQ(U16At(file, 2), 1u);
-    ASSERT_EQ(U16At(file, 4), specs.size());
-    std::size_t expectedOffset = 6 + 16 * specs.size();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    ASSERT_EQ(U16At(file, 4), shapes.size());
+    std::size_t expectedOffset = 6 + 16 * shapes.size();
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
         SCOPED_TRACE("image " + std::to_string(i));
-        const ImageSpec& spec = specs[i];
+        const ImageShape& shape = shapes[i];
         const std::size_t entry = 6 + 16 * i;
-        const std::size_t size = spec.asPng ? pngs_[i].size()
-                                            : 40 + 4 * static_cast<std::size_t>(spec.width) * spec.height +
-                                                  static_cast<std::size_t>((spec.width + 31) / 32 * 4) * spec.height;
-        EXPECT_EQ(file.at(entry), spec.width % 256) << "256 is written as 0";
-        EXPECT_EQ(file.at(entry + 1), spec.height % 256) << "the plain height";
+        const std::size_t size = shape.asPng ? pngs_[i].size()
+                                            : 40 + 4 * static_cast<std::size_t>(shape.width) * shape.height +
+                                                  static_cast<std::size_t>((shape.width + 31) / 32 * 4) * shape.height;
+        EXPECT_EQ(file.at(entry), shape.width % 256) << "256 is written as 0";
+        EXPECT_EQ(file.at(entry + 1), shape.height % 256) << "the plain height";
         EXPECT_EQ(file.at(entry + 2), 0);
         EXPECT_EQ(file.at(entry + 3), 0);
         EXPECT_EQ(U16At(file, entry + 4), 1u);
         EXPECT_EQ(U16At(file, entry + 6), 32u);
         EXPECT_EQ(U32At(file, entry + 8), size);
         ASSERT_EQ(U32At(file, entry + 12), expectedOffset) << "images follow each other";
-        if (spec.asPng)
+        if (shape.asPng)
             EXPECT_TRUE(Bytes(file.begin() + static_cast<std::ptrdiff_t>(expectedOffset),
                               file.begin() + static_cast<std::ptrdiff_t>(expectedOffset + size)) == pngs_[i])
                 << "the PNG bytes as given";
         else
-            ExpectBitmapImage(file, expectedOffset, spec.width, spec.height, pixels_[i]);
+            ExpectBitmapImage(file, expectedOffset, shape.width, shape.height, pixels_[i]);
         expectedOffset += size;
     }
     EXPECT_EQ(file.size(), expectedOffset) << "nothing after the last image";
@@ -157,9 +157,9 @@ TEST_P(FullColourLayout, WritesTheDirectoryAndEachImage)
     // The program's own reader of icon directories reads the same.
     const auto entries = ParseIcoFile(file);
     ASSERT_TRUE(entries.has_value());
-    ASSERT_EQ(entries->size(), specs.size());
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        EXPECT_EQ((*entries)[i].width, specs[i].width);
+    ASSERT_EQ(entries->size(), shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        EXPECT_EQ((*entries)[i].width, shapes[i].width);
         EXPECT_EQ((*entries)[i].bitCount, 32);
     }
 }
