@@ -134,8 +134,8 @@ TEST_P(FullColourLayout, WritesTheDirectoryAndEachImage)
         const ImageShape& shape = shapes[i];
         const std::size_t entry = 6 + 16 * i;
         const std::size_t size = shape.asPng ? pngs_[i].size()
-                                            : 40 + 4 * static_cast<std::size_t>(shape.width) * shape.height +
-                                                  static_cast<std::size_t>((shape.width + 31) / 32 * 4) * shape.height;
+                                             : 40 + 4 * static_cast<std::size_t>(shape.width) * shape.height +
+                                                   static_cast<std::size_t>((shape.width + 31) / 32 * 4) * shape.height;
         EXPECT_EQ(file.at(entry), shape.width % 256) << "256 is written as 0";
         EXPECT_EQ(file.at(entry + 1), shape.height % 256) << "the plain height";
         EXPECT_EQ(file.at(entry + 2), 0);
