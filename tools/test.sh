@@ -46,6 +46,9 @@ for target in win64 win32; do
   timed "$target suite" tools/wine-session.sh ctest --preset "$target" -E '^Faults\.' "$@"
   # Once more where UTF-8 is the ANSI code page, as Windows 10 and 11 can be set: Wine takes the code
   # page from the locale, and one with no ANSI code page of its own gives 65001.
-  timed "$target under UTF-8" env LANG=hi_IN.UTF-8 LC_ALL=hi_IN.UTF-8 ZEFIROLO_ANSI_CODE_PAGE=65001 tools/wine-session.sh \
+  # The 32-bit build, emulated and slower, runs there only the user-path rows that the code page changes.
+  code_page_rows_only=$([[ $target == win32 ]] && echo 1 || echo 0)
+  timed "$target under UTF-8" env LANG=hi_IN.UTF-8 LC_ALL=hi_IN.UTF-8 ZEFIROLO_ANSI_CODE_PAGE=65001 \
+    ZEFIROLO_CODE_PAGE_ROWS_ONLY=$code_page_rows_only tools/wine-session.sh \
     ctest --preset "$target" -R "$utf8_tests" "$@"
 done

@@ -93,10 +93,20 @@ class Program:
     def __init__(self, exe: str, probe: str, folder: str, stderr=subprocess.DEVNULL):
         self.process = subprocess.Popen([WINE, exe], cwd=folder, stdout=subprocess.DEVNULL, stderr=stderr,
                                         text=True, errors="replace")
-        run(WINE, probe, "wait", CAPTION)
+        self._wait_for_window(probe)
         self.desktop = run("xdotool", "search", "--name", "Wine desktop")[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", self.desktop], stderr=subprocess.DEVNULL)
         time.sleep(0.5)
+
+    def _wait_for_window(self, probe: str) -> None:
+        """Waits for the window (the probe waits 20 s a time); a program that ended meanwhile is named
+        as such. A loaded machine has once taken longer than one wait to show it."""
+        for _ in range(3):
+            if subprocess.run([WINE, probe, "wait", CAPTION], capture_output=True).returncode == 0:
+                return
+            if not self.alive():
+                raise Failure(f"the program ended at its start, exit code {self.process.returncode}")
+        raise Failure("the window did not appear in 60 s; the program is still running")
 
     def keys(self, *keys: str) -> None:
         xdotool("key", "--clearmodifiers", "--delay", "150", *keys)

@@ -138,6 +138,8 @@ class Row:
     items: Optional[tuple] = None               # (list, items) after the action
     ends_program: bool = False                  # the action itself closes the program
     check: Optional[Callable] = None            # a last look at the folder; raises Failure
+    code_page_bound: bool = False               # names outside ASCII, or paths past what the ANSI forms
+                                                # carry: what the code page of the run changes
 
 
 PLACEHOLDER_LENGTH = 766
@@ -152,7 +154,8 @@ def rows() -> list[Row]:
                          lambda p, f, way=way: select_first_file(p, way),
                          labels=["lettera.txt", None, str(len(LETTER))]))
     # Names in other scripts, which the ANSI code page may not spell: each item shows its own file.
-    table.append(Row("select each file named in other scripts", OTHER_SCRIPTS, select_each_shows_its_own))
+    table.append(Row("select each file named in other scripts", OTHER_SCRIPTS, select_each_shows_its_own,
+                     code_page_bound=True))
     # Saving the placeholder, by every way to the Save button.
     save_ways = ["click", "enter", "space"] + [f"alt from {c}" for c in TABS]
     for way in save_ways:
@@ -184,11 +187,12 @@ def rows() -> list[Row]:
     for way in ("click", "keys"):
         table.append(Row(f"select a file of a 267-character path by {way}", {LONG_FILE: LETTER},
                          lambda p, f, way=way: select_first_file(p, way),
-                         labels=[LONG_FILE, TEXT_TYPE, str(len(LETTER))]))
+                         labels=[LONG_FILE, TEXT_TYPE, str(len(LETTER))], code_page_bound=True))
         table.append(Row(f"open a folder of a 267-character path by {way}",
                          {LONG_FOLDER + "/": None, LONG_FOLDER + "/interno.txt": LETTER, "fuori.txt": b"y"},
                          lambda p, f, way=way: (open_folder(p, LONG_FOLDER, way), select_first_file(p, "keys")),
-                         items=("files", ["interno.txt"]), labels=["interno.txt", TEXT_TYPE, str(len(LETTER))]))
+                         items=("files", ["interno.txt"]), labels=["interno.txt", TEXT_TYPE, str(len(LETTER))],
+                         code_page_bound=True))
     # Picking a drive: from the open drop-down with the mouse, or by its letter on the keyboard.
     def pick_drive_c(p: Program, f: str, way: str) -> None:
         if way == "click":
@@ -240,26 +244,27 @@ def rows() -> list[Row]:
     for way in ("click", "alt from files"):
         table.append(Row(f"save into a folder in another script by {way}", {f"{CYRILLIC}/": None},
                          lambda p, f, way=way: save_as(p, way, f"{f}/{CYRILLIC}/{CYRILLIC_NAME}"),
-                         on_disk={f"{CYRILLIC}/{CYRILLIC_NAME}.ico": PLACEHOLDER_LENGTH}))
+                         on_disk={f"{CYRILLIC}/{CYRILLIC_NAME}.ico": PLACEHOLDER_LENGTH}, code_page_bound=True))
     cyrillic_file = f"{CYRILLIC}/{CYRILLIC_NAME}.ico"
     table.append(Row("save onto a read-only file in another script", {cyrillic_file: b"vecchio"},
                      lambda p, f: (os.chmod(f"{f}/{cyrillic_file}", 0o444),
                                    save_as(p, "enter", f"{f}/{cyrillic_file}", confirm_replace=True)),
                      message=f"Cannot create file {{folder}}\\{CYRILLIC}\\{CYRILLIC_NAME}.ico.",
-                     on_disk={cyrillic_file: b"vecchio"}))
+                     on_disk={cyrillic_file: b"vecchio"}, code_page_bound=True))
     greek_file = f"{GREEK}/{GREEK_NAME}.ico"
     table.append(Row("save to a path of more than 260 bytes", {f"{GREEK}/": None},
                      lambda p, f: save_as(p, "space", f"{f}/{GREEK}/{GREEK_NAME}"),
-                     on_disk={greek_file: PLACEHOLDER_LENGTH}, check=lambda f: measure(f"{f}/{greek_file}")))
+                     on_disk={greek_file: PLACEHOLDER_LENGTH}, check=lambda f: measure(f"{f}/{greek_file}"),
+                     code_page_bound=True))
     table.append(Row("save onto a read-only file at a path of more than 260 bytes", {greek_file: b"vecchio"},
                      lambda p, f: (os.chmod(f"{f}/{greek_file}", 0o444),
                                    save_as(p, "alt from folders", f"{f}/{greek_file}", confirm_replace=True)),
                      message=f"Cannot create file {{folder}}\\{GREEK}\\{GREEK_NAME}.ico.",
-                     on_disk={greek_file: b"vecchio"}))
+                     on_disk={greek_file: b"vecchio"}, code_page_bound=True))
     table.append(Row("save to a typed path of 260 characters", {},
                      lambda p, f: (os.makedirs(os.path.dirname(long_target(f))), save_as(p, "click", long_target(f))),
                      on_disk=lambda f: {os.path.relpath(long_target(f), f): PLACEHOLDER_LENGTH},
-                     check=lambda f: measure(long_target(f))))
+                     check=lambda f: measure(long_target(f)), code_page_bound=True))
     # A file of such a path: the replace question is asked; declined, and the dialog cancelled, the file
     # stays byte for byte and nothing shows; confirmed, it is replaced. Each way of cancelling once.
     # (Not at 260 characters: once Wine's dialog has asked its question about such a path, the 32-bit
@@ -268,7 +273,7 @@ def rows() -> list[Row]:
         table.append(Row(f"replace a file of more than 260 bytes: declined, cancelled by {cancel}, confirmed",
                          {greek_file: b"vecchio"},
                          lambda p, f, cancel=cancel: replace_declined_then_confirmed(p, f"{f}/{greek_file}", cancel),
-                         on_disk={greek_file: PLACEHOLDER_LENGTH}))
+                         on_disk={greek_file: PLACEHOLDER_LENGTH}, code_page_bound=True))
     return table
 
 
@@ -538,13 +543,18 @@ def run_row(row: Row) -> str:
 def main() -> int:
     global FULL_DISK
     only = os.environ.get("ZEFIROLO_ROWS")
+    # Set for a second run under another code page: the rows that do not depend on it ran in the first.
+    code_page_rows_only = os.environ.get("ZEFIROLO_CODE_PAGE_ROWS_ONLY") == "1"
     with tempfile.TemporaryDirectory(prefix="zefirolo-pieno-") as full:
         mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=16k", "zefirolo-full", full]).returncode == 0
         FULL_DISK = full
         failed = 0
-        table = [r for r in rows() if (mounted or "full disk" not in r.name) and (not only or re.search(only, r.name))]
+        table = [r for r in rows() if (mounted or "full disk" not in r.name) and (not only or re.search(only, r.name))
+                 and (r.code_page_bound or not code_page_rows_only)]
         if not mounted:
             print("no tmpfs could be mounted: the full-disk rows are left out")
+        if code_page_rows_only:
+            print("only the rows that depend on the code page")
         # Every row runs under the code page of this run (tools/test.sh runs the table again under UTF-8).
         print(f"ANSI code page {probe('codepage')[0]}")
         try:
