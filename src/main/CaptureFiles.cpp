@@ -8,9 +8,9 @@
 
 namespace {
 
-// The images of a full-colour file, smallest first. A size is taken only where the shell really gives
-// it: a handler may answer at a size of its own (Wine's answers 32 pixels at any size), and that image is
-// already there at its own size or is the one shown.
+// The images of a full-colour file, smallest first: each size the shell gives the file's icon at, and
+// where it gives none of a size (a file past MAX_PATH has no item to ask), the image shown at its own
+// size. An icon of another size than asked is never taken for that size.
 std::vector<UniqueIcon> ImagesOf(const TIcon& shown, const std::wstring& sourcePath)
 {
     UniqueIcon own = shown.ImageAtOwnSize();
