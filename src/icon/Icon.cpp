@@ -8,11 +8,15 @@
 
 namespace {
 
+enum class Growth { ToLargeIconSize, None };
+
 // The handle of the image in `bytes` that suits the large-icon size `width` x `height`, which become the
 // size it is drawn at; nullptr when the bytes hold no usable image. An image smaller than that size
 // (the placeholder's one 32 x 32 image at more than 96 dpi) is made at the large-icon size from its own
-// pixels, grown by the system's icon loader; a larger one stays at its own size.
-HICON IconFromFileBytes(const std::vector<std::uint8_t>& bytes, int& width, int& height)
+// pixels, grown by the system's icon loader, unless `growth` says None; a larger one stays at its own
+// size.
+HICON IconFromFileBytes(const std::vector<std::uint8_t>& bytes, int& width, int& height,
+                        Growth growth = Growth::ToLargeIconSize)
 {
     auto entries = ParseIcoFile(bytes);
     if (!entries)
@@ -21,8 +25,9 @@ HICON IconFromFileBytes(const std::vector<std::uint8_t>& bytes, int& width, int&
     if (!chosen)
         return nullptr;
     const IcoEntry& entry = (*entries)[*chosen];
-    const int drawnWidth = std::max(entry.width, width);
-    const int drawnHeight = std::max(entry.height, height);
+    const bool grown = growth == Growth::ToLargeIconSize;
+    const int drawnWidth = grown ? std::max(entry.width, width) : entry.width;
+    const int drawnHeight = grown ? std::max(entry.height, height) : entry.height;
     HICON icon = CreateIconFromResourceEx(const_cast<PBYTE>(bytes.data() + entry.offset), entry.byteSize, TRUE,
                                           0x00030000, drawnWidth, drawnHeight, LR_DEFAULTCOLOR);
     if (icon) {
@@ -61,6 +66,16 @@ HICON TIcon::Handle()
     if (!handle_ && !bytes_.empty())
         handle_.reset(IconFromFileBytes(bytes_, width_, height_));
     return handle_.get();
+}
+
+UniqueIcon TIcon::ImageAtOwnSize() const
+{
+    if (fromBytes_) {
+        int width = largeWidth_;
+        int height = largeHeight_;
+        return UniqueIcon(IconFromFileBytes(bytes_, width, height, Growth::None));
+    }
+    return UniqueIcon(handle_ ? CopyIcon(handle_.get()) : nullptr);
 }
 
 const std::vector<std::uint8_t>& TIcon::SaveBytes()

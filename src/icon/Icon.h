@@ -31,6 +31,12 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
+    // The image at its own size, for the file types beyond the ICO file of today: an image from file
+    // bytes made at its chosen image's own size (the placeholder's 32 x 32, wherever it is drawn
+    // larger), an image set from a handle copied as it is. Empty for an empty image or bytes that hold
+    // no usable image.
+    UniqueIcon ImageAtOwnSize() const;
+
     // The ICO file bytes, made from the handle (and kept) when the image has none yet.
     // Throws EInvalidGraphic for an image with neither, or a handle that is no usable icon.
     const std::vector<std::uint8_t>& SaveBytes();

@@ -6,6 +6,7 @@
 #include "lists/DirectoryListBox.h"
 #include "lists/DriveComboBox.h"
 #include "lists/FileListBox.h"
+#include "main/CaptureFiles.h"
 #include "platform/Dpi.h"
 #include "platform/FileReplace.h"
 #include "platform/Handles.h"
@@ -118,7 +119,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, kLayout)
 
     SaveDialog1 = Create<TSaveDialog>();
     SaveDialog1->FileName = L"Icon";
-    SaveDialog1->Filter = "Icons[*.ico]|*.ico";
+    SaveDialog1->Filter =
+        "Icons[*.ico]|*.ico|Icons, full colour, every size[*.ico]|*.ico|PNG image[*.png]|*.png";
     SaveDialog1->FilterIndex = 1;
     SaveDialog1->DefaultExt = "ico";
     SaveDialog1->OverwritePrompt = true;
@@ -160,6 +162,7 @@ void TForm1::FileListBox1Click(TComponent*)
     }
 
     Image1->Picture().Icon().SetHandle(LargeIconAtDpi(UniqueIcon(info.hIcon), widePath, Image1->Dpi()).release());
+    capturedFile_ = widePath;
     lblDisplayName->SetCaption(FieldText(info.szDisplayName));
     lblTypeName->SetCaption(FieldText(info.szTypeName));
     lblSize->SetCaption(size);
@@ -176,8 +179,10 @@ void TForm1::BitBtn1Click(TComponent*)
         return;
     // The path in its wide form, as the dialog gave it: in any script, of any length.
     const std::wstring path = SaveDialog1->FileName;
-    // The bytes are complete before any file is touched; they stay with the capture for the next save.
-    const std::vector<std::uint8_t>& bytes = Image1->Picture().Icon().SaveBytes();
+    // The bytes are complete before any file is touched. Those of the first type stay with the capture
+    // for the next save; the others are made again from the captured file at each save.
+    const std::vector<std::uint8_t> bytes =
+        CaptureFileBytes(Image1->Picture().Icon(), capturedFile_, CaptureFileTypeOf(SaveDialog1->FilterIndex));
     ReplaceFileContents(path, bytes);
 }
 

@@ -43,6 +43,10 @@ public:
     void BitBtn1Click(TComponent* sender);
     void FormCreate(TComponent* sender);
     void ApplicationShowHint(std::string& hintText, bool& canShow, THintInfo& hintInfo);
+
+private:
+    // The wide path of the file the shown icon was captured from; empty for the placeholder.
+    std::wstring capturedFile_;
 };
 
 extern TForm1* Form1;

@@ -125,6 +125,12 @@ HRESULT SHDefExtractIconW(LPCWSTR iconFile, int index, UINT flags, HICON* large,
     return function ? function(iconFile, index, flags, large, small, sizes) : E_NOTIMPL;
 }
 
+HRESULT SHGetImageList(int list, REFIID wanted, void** images)
+{
+    static auto* const function = Find<decltype(::SHGetImageList)>("shell32.dll", "SHGetImageList");
+    return function ? function(list, wanted, images) : E_NOTIMPL;
+}
+
 typedef BOOLEAN WINAPI RtlAreLongPathsEnabledFunction();
 
 BOOLEAN RtlAreLongPathsEnabled()

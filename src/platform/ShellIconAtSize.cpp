@@ -1,5 +1,7 @@
 #include "platform/ShellIconAtSize.h"
 
+#include <commctrl.h>
+#include <commoncontrols.h>
 #include <shlobj.h>
 
 #include <cstdint>
@@ -49,24 +51,38 @@ std::vector<std::uint32_t> Drawing(HICON icon, int size)
     return std::vector<std::uint32_t>(pixels, pixels + 2 * size * size);
 }
 
-}  // namespace
+// IID_IImageList, which the import libraries do not hold.
+constexpr IID kImageListInterface = {0x46eb5926, 0x582e, 0x4017, {0x9f, 0xdf, 0xe8, 0x99, 0x8d, 0xaa, 0x09, 0x50}};
 
-UniqueIcon ShellIconAtSize(const std::wstring& widePath, int size)
+// The item's icon in the system image list of `size` pixels, the lists the shell's own views draw
+// from; none where no list is of that size. The lists are the shell's: borrowed, never released.
+UniqueIcon SystemImageListIcon(PCIDLIST_ABSOLUTE item, int size)
 {
-    // The shell's parser takes no `\\?\` path, and past MAX_PATH it may make an item of a path it has
-    // cut short: such a file has no item to ask.
-    const std::wstring path = WideLongPath(widePath);
-    if (path.size() >= MAX_PATH)
+    SHFILEINFOW info{};
+    if (!late::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(item), 0, &info, sizeof info, SHGFI_PIDL | SHGFI_SYSICONINDEX))
         return UniqueIcon();
-    const UniqueItemIdList item = ItemListOf(path);
-    if (!item)
-        return UniqueIcon();
-    const UniqueCom<IExtractIconW> handler = IconHandlerOf(item.get());
+    for (int list : {SHIL_SMALL, SHIL_LARGE, SHIL_EXTRALARGE, SHIL_JUMBO}) {
+        IImageList* images = nullptr;
+        int width = 0;
+        int height = 0;
+        if (FAILED(late::SHGetImageList(list, kImageListInterface, reinterpret_cast<void**>(&images))) || !images ||
+            FAILED(images->GetIconSize(&width, &height)) || width != size)
+            continue;
+        HICON icon = nullptr;
+        if (SUCCEEDED(images->GetIcon(info.iIcon, ILD_TRANSPARENT, &icon)))
+            return UniqueIcon(icon);
+    }
+    return UniqueIcon();
+}
+
+// The icon as the item's icon handler gives it at `size`; it may be of another size.
+UniqueIcon HandlerIcon(PCIDLIST_ABSOLUTE item, int size)
+{
+    const UniqueCom<IExtractIconW> handler = IconHandlerOf(item);
     if (!handler)
         return UniqueIcon();
     IconLocation location;
-    // S_FALSE: the handler has no icon of its own and the shell would show its default one, which the
-    // caller has already.
+    // S_FALSE: the handler names no icon, and the shell shows its default one.
     if (handler->GetIconLocation(GIL_FORSHELL, location.file, MAX_PATH, &location.index, &location.flags) != S_OK)
         return UniqueIcon();
 
@@ -93,6 +109,27 @@ UniqueIcon ShellIconAtSize(const std::wstring& widePath, int size)
         }
     }
     return own;
+}
+
+}  // namespace
+
+UniqueIcon ShellIconAtSize(const std::wstring& widePath, int size)
+{
+    // The shell's parser takes no `\\?\` path, and past MAX_PATH it may make an item of a path it has
+    // cut short: such a file has no item to ask.
+    const std::wstring path = WideLongPath(widePath);
+    if (path.size() >= MAX_PATH)
+        return UniqueIcon();
+    const UniqueItemIdList item = ItemListOf(path);
+    if (!item)
+        return UniqueIcon();
+    UniqueIcon drawn = HandlerIcon(item.get(), size);
+    if (IconWidth(drawn.get()) == size)
+        return drawn;
+    // A handler that draws at a size of its own (Wine's, for the shell's default icons) leaves the size
+    // to the lists the shell's views draw from.
+    UniqueIcon listed = SystemImageListIcon(item.get(), size);
+    return listed ? std::move(listed) : std::move(drawn);
 }
 
 int IconWidth(HICON icon)

@@ -10,8 +10,10 @@
 
 // The icon of the file at the wide path `widePath` (plain or `\\?\`), `size` x `size` pixels, as the
 // shell shows it: the icon handler's own drawing, or where the handler leaves it to its caller, the
-// icon its location names, read at that size. None where the shell makes no item of the file (a path
-// past MAX_PATH) or gives no icon for it.
+// icon its location names, read at that size; where the handler gives none of that size, the file's
+// icon in the shell's system image list of that size, where there is one. Else the handler's icon of
+// its own size. None where the shell makes no item of the file (a path past MAX_PATH) or gives no icon
+// for it.
 UniqueIcon ShellIconAtSize(const std::wstring& widePath, int size);
 
 // The width of the icon's image; 0 for a handle that is no icon.

@@ -4,6 +4,8 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
+
 #include "platform/AnsiText.h"
 #include "platform/LateBound.h"
 #include "vcl/Application.h"
@@ -36,25 +38,61 @@ void PlaceOnMonitor(HWND dialog)
     SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The extension a pattern names: "png" for "*.png"; none for several patterns or a wildcard in it.
+std::wstring PatternExtension(const std::wstring& pattern)
+{
+    if (pattern.size() < 3 || pattern.compare(0, 2, L"*.") != 0)
+        return {};
+    std::wstring extension = pattern.substr(2);
+    return extension.find_first_of(L"*?;. ") == std::wstring::npos ? extension : std::wstring();
+}
+
 UINT_PTR CALLBACK DialogHook(HWND hookDialog, UINT message, WPARAM, LPARAM lParam) noexcept
 {
     return AtErrorBoundary(UINT_PTR{0}, [&] {
-        if (message == WM_NOTIFY && reinterpret_cast<OFNOTIFYW*>(lParam)->hdr.code == CDN_INITDONE)
-            PlaceOnMonitor(GetParent(hookDialog));  // the hook is a child of the Explorer-style dialog
+        if (message != WM_NOTIFY)
+            return UINT_PTR{0};
+        const auto* notice = reinterpret_cast<const OFNOTIFYW*>(lParam);
+        HWND dialog = GetParent(hookDialog);  // the hook is a child of the Explorer-style dialog
+        if (notice->hdr.code == CDN_INITDONE) {
+            PlaceOnMonitor(dialog);
+        } else if (notice->hdr.code == CDN_TYPECHANGE) {
+            // The dialog's contract appends only its default extension to a name typed without one: it
+            // follows the chosen type.
+            const auto* owner = reinterpret_cast<const TSaveDialog*>(notice->lpOFN->lCustData);
+            const std::wstring& extension = owner->TypeExtension(static_cast<int>(notice->lpOFN->nFilterIndex));
+            SendMessageW(dialog, CDM_SETDEFEXT, 0, reinterpret_cast<LPARAM>(extension.c_str()));
+        }
         return UINT_PTR{0};
     });
 }
 
 }  // namespace
 
+const std::wstring& TSaveDialog::TypeExtension(int index) const
+{
+    if (index >= 1 && static_cast<std::size_t>(index) <= typeExtensions_.size() &&
+        !typeExtensions_[static_cast<std::size_t>(index) - 1].empty())
+        return typeExtensions_[static_cast<std::size_t>(index) - 1];
+    return defaultExtension_;
+}
+
 bool TSaveDialog::Execute()
 {
     std::wstring filter = WideFromAnsi(Filter);
+    typeExtensions_.clear();
+    for (std::size_t start = 0, field = 0; start <= filter.size(); ++field) {
+        const std::size_t end = std::min(filter.find(L'|', start), filter.size());
+        if (field % 2 == 1)  // a pattern
+            typeExtensions_.push_back(PatternExtension(filter.substr(start, end - start)));
+        start = end + 1;
+    }
     for (wchar_t& c : filter)
         if (c == L'|')
             c = L'\0';
     filter.append(2, L'\0');
-    const std::wstring defaultExt = WideFromAnsi(DefaultExt);
+    defaultExtension_ = WideFromAnsi(DefaultExt);
+    const std::wstring& proposedExtension = TypeExtension(FilterIndex);
 
     // The wide form, with room for the longest path the dialog may hand back and its NUL: the ANSI one
     // hands back the path in the code page, losing the letters it lacks, and cut to fit its buffer.
@@ -68,10 +106,11 @@ bool TSaveDialog::Execute()
     dialog.nFilterIndex = static_cast<DWORD>(FilterIndex);
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = static_cast<DWORD>(file.size());
-    dialog.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
+    dialog.lpstrDefExt = proposedExtension.empty() ? nullptr : proposedExtension.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_NOCHANGEDIR | (OverwritePrompt ? OFN_OVERWRITEPROMPT : 0) |
                    (HideReadOnly ? OFN_HIDEREADONLY : 0) | (EnableSizing ? OFN_ENABLESIZING : 0);
     dialog.lpfnHook = DialogHook;
+    dialog.lCustData = reinterpret_cast<LPARAM>(this);
 
     BOOL confirmed;
     DWORD failure;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "vcl/Component.h"
 
@@ -15,8 +16,10 @@ public:
 
     std::wstring FileName;   // proposed when the dialog opens; the chosen path after a confirmation
     std::string Filter;      // description and pattern pairs, separated by "|"
-    int FilterIndex = 1;
-    std::string DefaultExt;  // without the leading dot
+    int FilterIndex = 1;     // the type proposed when the dialog opens; the chosen one after a confirmation
+    // Without the leading dot. A name typed without an extension gets the chosen type's, where its
+    // pattern names one ("*.png"), and this one for a type whose pattern names none.
+    std::string DefaultExt;
     bool OverwritePrompt = false;
     bool HideReadOnly = false;
     bool EnableSizing = false;
@@ -27,4 +30,12 @@ public:
     // Runs the dialog modally, owned by the application; true when the user confirmed a name, false
     // when the user cancelled. A dialog that failed raises EDialogError.
     bool Execute();
+
+    // The extension a name typed without one gets while type `index` (from 1) of the open dialog is
+    // chosen.
+    const std::wstring& TypeExtension(int index) const;
+
+private:
+    std::vector<std::wstring> typeExtensions_;  // of each type in the filter, for the dialog's lifetime
+    std::wstring defaultExtension_;
 };

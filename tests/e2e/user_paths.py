@@ -116,6 +116,52 @@ def save_as(program: Program, way: str, target: str, confirm_replace: bool = Fal
         program.keys("alt+y")
 
 
+# The Save As dialog's file types, in its order: the name each shows, the extension a name typed without
+# one gets, and what the saved file must be.
+SAVE_TYPES = [("Icons[*.ico]", "ico"), ("Icons, full colour, every size[*.ico]", "ico"), ("PNG image[*.png]", "png")]
+
+
+def save_as_type(program: Program, target: str, type_index: int) -> None:
+    """Saves through the Save As dialog by keys only: Alt+T to the type list, Down to the type (the list
+    proposes the first one in a new run), Alt+N back to the name, the name typed, Enter."""
+    press(program, "save", "alt from files")
+    if not probe_ok("wait", "Save As"):
+        raise Failure("the Save As dialog did not open")
+    time.sleep(0.5)
+    program.keys("alt+t", *["Down"] * type_index)
+    focus = probe_utf8("focus", "Save As")
+    shown = focus[0].split(" ", 1)[1] if focus and " " in focus[0] else None
+    if shown != SAVE_TYPES[type_index][0]:
+        raise Failure(f"the type list shows {shown!r}, not {SAVE_TYPES[type_index][0]!r}")
+    program.keys("alt+n")
+    type_file_name(program, windows_path(target))
+    program.keys("Return")
+
+
+def read_saved_type(path: str, type_index: int) -> str:
+    """The file saved as the type, read by Pillow: the 16-colour icon of 32 pixels; the full-colour icon
+    at 16, 32, 48 and 256 pixels (the sizes the shell gives a text file's icon), each with its alpha;
+    the PNG of 256 pixels with its alpha."""
+    if type_index == 0:
+        return read_by_pillow(path)
+    from PIL import Image
+    image = Image.open(path)
+    expected_format = "ICO" if type_index == 1 else "PNG"
+    if image.format != expected_format:
+        raise Failure(f"Pillow reads a {image.format}, not a {expected_format}")
+    sizes = sorted(image.info["sizes"]) if type_index == 1 else [image.size]
+    wanted = [(16, 16), (32, 32), (48, 48), (256, 256)] if type_index == 1 else [(256, 256)]
+    if sizes != wanted:
+        raise Failure(f"Pillow reads the sizes {sizes}, not {wanted}")
+    for size in sizes:
+        if type_index == 1:
+            image.size = size
+        alphas = {alpha for (_, _, _, alpha) in image.convert("RGBA").getdata()}
+        if not (0 in alphas and 255 in alphas):
+            raise Failure(f"{size}: no clear and opaque pixels both; the alpha was lost")
+    return f"Pillow: {image.format} of {sizes}"
+
+
 def select_first_file(program: Program, way: str) -> None:
     if way == "click":
         program.click_item("files", 0)
@@ -133,8 +179,9 @@ class Row:
     act: Callable = lambda program, folder: None
     labels: Optional[list] = None               # name, type, size after the action
     message: object = None                      # the error box's text (or the texts allowed); None: no box may show
-    on_disk: object = None                      # the folder's files afterwards: name -> bytes or a length
-                                                # (or a function of the folder giving them)
+    on_disk: object = None                      # the folder's files afterwards: name -> bytes, a length,
+                                                # or None for any content (or a function of the folder
+                                                # giving them)
     items: Optional[tuple] = None               # (list, items) after the action
     ends_program: bool = False                  # the action itself closes the program
     check: Optional[Callable] = None            # a last look at the folder; raises Failure
@@ -167,6 +214,14 @@ def rows() -> list[Row]:
                      lambda p, f: (select_first_file(p, "keys"), save_as(p, "alt from files", f + "/sua")),
                      on_disk={"lettera.txt": LETTER, "sua.ico": PLACEHOLDER_LENGTH},
                      check=lambda f: read_by_pillow(f + "/sua.ico")))
+    # Each file type chosen in the dialog by keys, a file's icon saved under a name typed without an
+    # extension: the file gets the type's extension and holds what the type says.
+    for index, (type_name, extension) in enumerate(SAVE_TYPES):
+        table.append(Row(f"save as {type_name.split('[')[0]} by keys", {"lettera.txt": LETTER},
+                         lambda p, f, index=index: (select_first_file(p, "keys"), save_as_type(p, f + "/scelta", index)),
+                         on_disk={"lettera.txt": LETTER, f"scelta.{extension}": PLACEHOLDER_LENGTH if index == 0 else None},
+                         check=lambda f, index=index, extension=extension: read_saved_type(f"{f}/scelta.{extension}",
+                                                                                           index)))
     # Closing, by every way to the Close button, and Alt+F4.
     for way in ["click", "enter", "space"] + [f"alt from {c}" for c in TABS]:
         table.append(Row(f"close by {way}", {"a.txt": b"a"},
@@ -475,7 +530,8 @@ def on_disk(folder: str) -> dict:
 def matches(expected: dict, found: dict) -> bool:
     if set(expected) != set(found):
         return False
-    return all(found[n] == want if isinstance(want, bytes) else len(found[n]) == want for n, want in expected.items())
+    return all(want is None or (found[n] == want if isinstance(want, bytes) else len(found[n]) == want)
+               for n, want in expected.items())
 
 
 def make_fixture(folder: str, files: dict) -> None:

@@ -18,6 +18,7 @@ struct SeenDialog {
     HWND owner = nullptr;
     int buttons = 0;          // push buttons in the box
     bool stopIcon = false;
+    int fileType = 0;          // the Save As dialog's proposed file type (from 1), when read
 };
 
 class DialogWatcher {

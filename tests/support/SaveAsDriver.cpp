@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kFileNameCombo = 0x47C;
 constexpr int kFileNameEdit = 0x480;
+constexpr int kFileTypeCombo = 0x470;
 constexpr char kProgramTitle[] = "Zefirolo";  // the caption of the program's message boxes
 
 void Press(HWND dialog, int id)
@@ -39,19 +40,42 @@ HWND FileNameField(HWND dialog)
     return field ? field : GetDlgItem(dialog, kFileNameEdit);
 }
 
+HWND FileTypeList(HWND dialog)
+{
+    return GetDlgItem(dialog, kFileTypeCombo);
+}
+
+namespace {
+
+// Picks type `index` (from 1) in the dialog's type list as a user's pick does: the selection moved, and
+// the list telling the dialog that the pick is made.
+void ChooseFileType(HWND dialog, int index)
+{
+    HWND list = FileTypeList(dialog);
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index - 1), 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kFileTypeCombo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kFileTypeCombo, CBN_SELENDOK), reinterpret_cast<LPARAM>(list));
+}
+
+}  // namespace
+
 std::vector<SeenDialog> SaveAnswering(TForm1& form, std::deque<Answer> answers)
 {
     std::vector<SeenDialog> seen;
     PressSave(form, [&](HWND dialog, const SeenDialog& box) {
         SeenDialog record = box;
-        if (HWND field = FileNameField(dialog))
+        if (HWND field = FileNameField(dialog)) {
             record.text = WideWindowText(field);  // what the dialog proposes
+            record.fileType = static_cast<int>(SendMessageW(FileTypeList(dialog), CB_GETCURSEL, 0, 0)) + 1;
+        }
         seen.push_back(record);
         const Answer answer = answers.empty() ? Answer{Answer::Cancel, {}} : answers.front();
         if (!answers.empty())
             answers.pop_front();
         switch (answer.kind) {
         case Answer::Name:
+            if (answer.fileType)
+                ChooseFileType(dialog, answer.fileType);
             SetWindowTextW(FileNameField(dialog), answer.name.c_str());
             Press(dialog, IDOK);
             break;

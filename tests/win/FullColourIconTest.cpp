@@ -1,20 +1,21 @@
 // The full-colour file types against real icons: the many-coloured program's icon and a text file's
-// icon as the shell gives them at each size, and the placeholder's one image, written as a full-colour
-// icon file and as a PNG file. Each file is read back by Windows' own loaders (LoadImageW for the icon
+// icon as the shell gives them at each size, and the placeholder's one image, saved from the real window
+// as a full-colour icon file and as a PNG file. Each file is read back by Windows' own loaders (LoadImageW for the icon
 // file at each size it holds, CreateIconFromResourceEx for the PNG) and compared, pixel and alpha, with
 // the icon it was made from. The same files, with the pixels expected of them, are left for the readers
 // outside Windows (tests/readers) in the folder ZEFIROLO_ARTIFACT_DIR names, by the readers' own run.
-#include "icon/FullColourWriter.h"
-
 #include "ColouredFiles.h"
+#include "FileSelection.h"
 #include "Fixtures.h"
+#include "MainWindow.h"
+#include "SaveAsDriver.h"
 #include "icon/FullColourIco.h"
 #include "icon/IcoFormat.h"
-#include "platform/ComApartment.h"
 #include "platform/Handles.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
+#include <commctrl.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -29,6 +30,9 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// IID_IImageList, which the import libraries do not hold.
+constexpr IID kImageListInterface = {0x46eb5926, 0x582e, 0x4017, {0x9f, 0xdf, 0xe8, 0x99, 0x8d, 0xaa, 0x09, 0x50}};
 
 // What an icon shows, read here without the program's own reader: 0xAARRGGBB per pixel, top row first,
 // the alpha straight; an icon without alpha is opaque where its mask is clear. And the mask itself.
@@ -154,53 +158,74 @@ void PrintTo(Source source, std::ostream* os)
     *os << NameOf(source);
 }
 
-// The file's icon at `size` pixels, read from where the shell reads its icon: an icon of each size for
-// the writers, whatever the file's icon handler draws.
-UniqueIcon IconOfSize(const std::string& path, int size)
+// The shell's own picture of the file at `size` pixels, taken from the lists its views draw from, by
+// roads of their own: the small and large icons of SHGetFileInfo, and the system image lists of the
+// larger sizes through the common controls' ImageList_GetIcon. None where no list is of that size.
+UniqueIcon ShellIconOfSize(const std::string& path, int size)
 {
-    SHFILEINFOA location{};
-    if (!SHGetFileInfoA(path.c_str(), 0, &location, sizeof location, SHGFI_ICONLOCATION))
+    SHFILEINFOA info{};
+    if (size == ::GetSystemMetrics(SM_CXSMICON) || size == ::GetSystemMetrics(SM_CXICON)) {
+        const UINT which = size == ::GetSystemMetrics(SM_CXICON) ? SHGFI_LARGEICON : SHGFI_SMALLICON;
+        ::SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | which);
+        return UniqueIcon(info.hIcon);
+    }
+    if (!::SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX))
         return UniqueIcon();
-    HICON icon = nullptr;
-    if (SHDefExtractIconA(location.szDisplayName, location.iIcon, 0, &icon, nullptr, static_cast<UINT>(size)) != S_OK)
-        return UniqueIcon();
-    return UniqueIcon(icon);
+    for (int list : {SHIL_EXTRALARGE, SHIL_JUMBO}) {
+        HIMAGELIST images = nullptr;
+        int width = 0, height = 0;
+        if (SUCCEEDED(::SHGetImageList(list, kImageListInterface, reinterpret_cast<void**>(&images))) && images &&
+            ::ImageList_GetIconSize(images, &width, &height) && width == size)
+            return UniqueIcon(::ImageList_GetIcon(images, info.iIcon, ILD_TRANSPARENT));
+    }
+    return UniqueIcon();
 }
 
-class FullColourFile : public testing::TestWithParam<Case> {
+// The file of each type saved as the user saves it: the source file selected in the real window (the
+// placeholder: none), the type picked in the Save As dialog and a name typed without an extension.
+class FullColourFile : public testing_support::MainWindowTest, public testing::WithParamInterface<Case> {
 protected:
     void SetUp() override
     {
         const auto [type, source] = GetParam();
+        std::string path;
+        if (source == Source::ColouredProgram)
+            path = testing_support::AddColouredProgram(folder_, "colori.exe");
+        else if (source == Source::TextFile)
+            path = folder_.AddFile("appunti.txt", "testo");
+        OpenWindow(folder_.Path());
         if (source == Source::Placeholder) {
             icons_.push_back(PlaceholderIcon());
         } else {
-            const std::string path = source == Source::ColouredProgram
-                                         ? testing_support::AddColouredProgram(folder_, "colori.exe")
-                                         : folder_.AddFile("appunti.txt", "testo");
+            testing_support::SelectFile(*form_, path.substr(path.find_last_of('\\') + 1));
+            // Each size the shell gives.
+            const UniqueIcon shown = ShellIconOfSize(path, ::GetSystemMetrics(SM_CXICON));
+            ASSERT_TRUE(shown) << "no icon shown";
+            if (source == Source::ColouredProgram) {
+                // The program's own many-coloured picture, not the generic icon of a program.
+                ASSERT_GE(testing_support::ReadIconPicture(shown.get()).OpaqueColours(), 100u);
+            }
             for (int size : kFullColourIconSizes)
-                icons_.push_back(IconOfSize(path, size));
+                if (UniqueIcon sized = ShellIconOfSize(path, size))
+                    icons_.push_back(std::move(sized));
         }
-        for (const UniqueIcon& icon : icons_) {
-            ASSERT_TRUE(icon) << "no source icon";
-            handles_.push_back(icon.get());
+        ASSERT_FALSE(icons_.empty()) << "no source icon";
+        for (const UniqueIcon& icon : icons_)
             sources_.push_back(ReadShown(icon.get()));
-        }
-        if (source == Source::ColouredProgram) {
-            // The program's own many-coloured picture, not the generic icon of a program.
-            ASSERT_GE(testing_support::ReadIconPicture(icons_[1].get()).OpaqueColours(), 100u);
-        }
-        if (type == FileType::Png) {  // the largest image only
-            handles_.erase(handles_.begin(), handles_.end() - 1);
+        if (type == FileType::Png)  // the largest image only
             sources_.erase(sources_.begin(), sources_.end() - 1);
-        }
-        bytes_ = type == FileType::FullColourIco ? WriteFullColourIconFile(handles_) : WritePngFile(handles_.back());
+
+        const int typeIndex = type == FileType::FullColourIco ? 2 : 3;
+        const auto seen = testing_support::SaveAnswering(
+            *form_, {{testing_support::Answer::Name, folder_ / L"salvata", typeIndex}});
+        ASSERT_EQ(seen.size(), 1u) << "a box came up after the Save As dialog";
+        EXPECT_TRUE(testing_support::ReadFileBytes(folder_ / "salvata").empty()) << "saved without an extension";
+        bytes_ = testing_support::ReadFileBytes(folder_ / (type == FileType::FullColourIco ? "salvata.ico" : "salvata.png"));
+        ASSERT_FALSE(bytes_.empty()) << "nothing saved with the type's extension";
     }
 
-    ComApartment apartment_;  // the image codec is a COM object
     testing_support::TempFolder folder_;
     std::vector<UniqueIcon> icons_;
-    std::vector<HICON> handles_;  // borrowed from icons_
     std::vector<Shown> sources_;
     Bytes bytes_;
 };

@@ -4,6 +4,7 @@
 #include "FileSelection.h"
 #include "MainWindow.h"
 #include "SaveAsDriver.h"
+#include "icon/IcoFormat.h"
 #include "icon/Icon.h"
 #include "lists/FileListBox.h"
 #include "platform/Handles.h"
@@ -11,6 +12,10 @@
 #include "vcl/BitBtn.h"
 #include "vcl/Image.h"
 #include "vcl/SaveDialog.h"
+
+#include <commdlg.h>
+
+#include <utility>
 
 using namespace testing_support;
 
@@ -112,6 +117,87 @@ TEST_F(IconSaving, NameTypedWithoutExtensionGetsIco)
     Save({{Answer::Name, folder_ / L"nuovo"}});
     EXPECT_EQ(ReadFileBytes(folder_ / "nuovo.ico").size(), 766u);
     EXPECT_TRUE(ReadFileBytes(folder_ / "nuovo").empty());
+}
+
+// What the program tells the open dialog of its default extension (CDM_SETDEFEXT), seen on the thread
+// that runs the dialog. Wine's dialog takes a chosen type's extension from its pattern by itself;
+// Windows' documents only the default extension it is given as what a name typed without one gets.
+class DefaultExtensionsTold {
+public:
+    DefaultExtensionsTold() : hook_(SetWindowsHookExW(WH_CALLWNDPROC, Seen, nullptr, GetCurrentThreadId()))
+    {
+        told_ = &extensions_;
+    }
+    ~DefaultExtensionsTold()
+    {
+        UnhookWindowsHookEx(hook_);
+        told_ = nullptr;
+    }
+    DefaultExtensionsTold(const DefaultExtensionsTold&) = delete;
+    DefaultExtensionsTold& operator=(const DefaultExtensionsTold&) = delete;
+
+    bool Hooked() const { return hook_ != nullptr; }
+    std::vector<std::wstring> TakeAll() { return std::exchange(extensions_, {}); }
+
+private:
+    static LRESULT CALLBACK Seen(int code, WPARAM wParam, LPARAM lParam) noexcept
+    {
+        const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && told_ && message->message == CDM_SETDEFEXT)
+            told_->push_back(reinterpret_cast<const wchar_t*>(message->lParam));
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline std::vector<std::wstring>* told_ = nullptr;
+    std::vector<std::wstring> extensions_;
+    HHOOK hook_;
+};
+
+// Each file type of the dialog: a name typed without an extension gets the chosen type's, the file
+// holds what the type says, and the next dialog proposes the type chosen last with the name saved last.
+TEST_F(IconSaving, EachTypeGivesItsExtensionAndIsProposedAgainWithinTheRun)
+{
+    DefaultExtensionsTold told;
+    ASSERT_TRUE(told.Hooked());
+    struct Step {
+        int fileType;
+        const wchar_t* typed;
+        const char* saved;
+        const wchar_t* toldExtension;
+    };
+    const Step steps[] = {
+        {3, L"grande", "grande.png", L"png"},
+        {2, L"tutte", "tutte.ico", L"ico"},
+        {1, L"sedici", "sedici.ico", L"ico"},
+        {3, L"ancora", "ancora.png", L"png"},
+    };
+    int proposedType = 1;
+    std::wstring proposedName = L"Icon";
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.saved);
+        const auto seen = Save({{Answer::Name, folder_ / step.typed, step.fileType}});
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].fileType, proposedType);
+        EXPECT_EQ(seen[0].text, proposedName);
+        EXPECT_EQ(told.TakeAll(), std::vector<std::wstring>(step.fileType == proposedType ? 0 : 1, step.toldExtension));
+        EXPECT_TRUE(ReadFileBytes(folder_ / step.typed).empty()) << "saved without an extension";
+        const auto bytes = ReadFileBytes(folder_ / step.saved);
+        ASSERT_FALSE(bytes.empty());
+        if (step.fileType == 3) {
+            EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.begin() + 4),
+                      (std::vector<unsigned char>{0x89, 'P', 'N', 'G'}));
+        } else if (step.fileType == 2) {
+            const auto entries = ParseIcoFile(bytes);
+            ASSERT_TRUE(entries.has_value());
+            ASSERT_EQ(entries->size(), 1u);  // the placeholder's one image
+            EXPECT_EQ(entries->front().bitCount, 32);
+            EXPECT_EQ(entries->front().width, 32);
+        } else {
+            EXPECT_EQ(bytes, PlaceholderResource());
+        }
+        proposedType = step.fileType;
+        proposedName = Wide(step.saved);
+    }
 }
 
 TEST_F(IconSaving, CancelWritesNothing)
