@@ -17,6 +17,6 @@ struct ReleasedPrograms {
 void BenchFileList(BenchTable& table, TForm1& form);
 void BenchInspection(BenchTable& table, TForm1& form);
 void BenchClickInBigFolder(BenchTable& table, TForm1& form);
-void BenchFullColourSave(BenchTable& table, TForm1& form);
+void BenchFullColourSave(BenchTable& table, TForm1& form, const ReleasedPrograms& programs);
 void BenchStartup(BenchTable& table, const ReleasedPrograms& programs, const std::string& release32Exe);
 void BenchFirstClick(BenchTable& table, const ReleasedPrograms& programs);

@@ -94,7 +94,20 @@ struct Click {
     double seconds;
     bool selected;  // the list selected the clicked item
     bool shown;  // the window shows the item's name
+    bool painted;  // nothing of the window was left to paint when the time ended
 };
+
+// Whether the window or any of its controls has something left to paint.
+bool LeftToPaint(HWND window)
+{
+    if (GetUpdateRect(window, nullptr, FALSE))
+        return true;
+    for (HWND child : Children(window, nullptr)) {
+        if (GetUpdateRect(child, nullptr, FALSE))
+            return true;
+    }
+    return false;
+}
 
 Click ClickItem(HWND window, HWND list, int index)
 {
@@ -106,6 +119,7 @@ Click ClickItem(HWND window, HWND list, int index)
         SendMessageW(list, WM_LBUTTONUP, 0, point);
         RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     });
+    click.painted = !LeftToPaint(window);
     click.selected = SendMessageW(list, LB_GETCURSEL, 0, 0) == index;
     click.shown = ShowsName(window, ItemText(list, index));
     return click;
@@ -115,8 +129,9 @@ Click ClickItem(HWND window, HWND list, int index)
 struct Clicks {
     double first = 0;
     double later = 0;
-    bool selected = false;
+    bool selected = false;  // every click selected its file
     bool shown = false;  // every click showed its file's name
+    bool painted = false;  // every click was painted when its time ended
 };
 
 Clicks ClicksAfterStart(const std::string& exe, const std::string& folder)
@@ -131,12 +146,14 @@ Clicks ClicksAfterStart(const std::string& exe, const std::string& folder)
     clicks.first = first.seconds;
     clicks.selected = first.selected;
     clicks.shown = first.shown;
+    clicks.painted = first.painted;
     Rounds later;
     for (int index = 1; index <= kLaterClicks; ++index) {
         const Click click = ClickItem(started.Window(), list, index);
         later.Add(click.seconds);
         clicks.selected = clicks.selected && click.selected;
         clicks.shown = clicks.shown && click.shown;
+        clicks.painted = clicks.painted && click.painted;
     }
     clicks.later = later.Median();
     return clicks;
@@ -149,7 +166,7 @@ void BenchFirstClick(BenchTable& table, const ReleasedPrograms& programs)
     // Files of one kind, so that a later click differs from the first only by coming later.
     const std::string folder = FixtureFolder("zefirolo-bench-click", kLaterClicks + 1);
     Rounds first, later, plainFirst, plainLater;
-    bool selected = true, shown = true;
+    bool selected = true, shown = true, painted = true;
     for (int round = 0; round < 7; ++round) {  // interleaved: a busy spell falls on both alike
         const Clicks program = ClicksAfterStart(programs.program, folder);
         const Clicks plain = ClicksAfterStart(programs.plain, folder);
@@ -159,16 +176,21 @@ void BenchFirstClick(BenchTable& table, const ReleasedPrograms& programs)
         plainLater.Add(plain.later);
         selected = selected && program.selected && plain.selected;
         shown = shown && program.shown;
+        painted = painted && program.painted && plain.painted;
     }
     table.Add("every click selected its file, in both programs (1 = yes)", selected ? 1.0 : 0.0, "",
               Target::Exactly(1));
     table.Add("every click in the program showed its file's name (1 = yes)", shown ? 1.0 : 0.0, "", Target::Exactly(1));
+    table.Add("every click was painted when its time ended, in both programs (1 = yes)", painted ? 1.0 : 0.0, "",
+              Target::Exactly(1));
     table.Add("first click after start-up, 0.3 s after the window is up, shown and painted: ms", first.Times(1000),
               "ms", Target::None());
     table.Add("a later click on a file of the same kind: ms", later.Times(1000), "ms", Target::None());
     table.Add("first click after start-up / a later click", first.Per(later), "x", Target::AtMost(1.5));
     table.Add("plain window, its click the shell's and the size's query alone: first click: ms",
               plainFirst.Times(1000), "ms", Target::None());
+    table.Add("plain window, the shell's query alone: a later click: ms", plainLater.Times(1000), "ms",
+              Target::None());
     table.Add("plain window, the shell's query alone: first click / a later click", plainFirst.Per(plainLater), "x",
               Target::None());
     table.Add("first click after start-up / the plain window's first click (the shell's query alone)",

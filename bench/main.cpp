@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     Form1->Show();
 
     BenchInspection(table, *Form1);
-    BenchFullColourSave(table, *Form1);
+    BenchFullColourSave(table, *Form1, released);
     BenchFileList(table, *Form1);
     BenchClickInBigFolder(table, *Form1);
 
