@@ -79,7 +79,8 @@ void BenchFileList(BenchTable& table, TForm1& form)
         for (int round = 0; round < rounds; ++round) {
             list.SetDirectory(small);
             read.Add(Seconds([&] { list.SetDirectory(big); }));
-            listFilled = listFilled && static_cast<std::size_t>(list.Count()) == expected;  // checked on the read itself
+            listFilled =
+                listFilled && static_cast<std::size_t>(list.Count()) == expected;  // checked on the read itself
             leave.Add(Seconds([&] { list.SetDirectory(small); }));
             list.SetDirectory(otherSmall);
             readSmall.Add(Seconds([&] { list.SetDirectory(small); }));

@@ -93,8 +93,8 @@ bool ShowsName(HWND window, const std::wstring& name)
 struct Click {
     double seconds;
     bool selected;  // the list selected the clicked item
-    bool shown;  // the window shows the item's name
-    bool painted;  // nothing of the window was left to paint when the time ended
+    bool shown;     // the window shows the item's name
+    bool painted;   // nothing of the window was left to paint when the time ended
 };
 
 // Whether the window or any of its controls has something left to paint.
@@ -130,8 +130,8 @@ struct Clicks {
     double first = 0;
     double later = 0;
     bool selected = false;  // every click selected its file
-    bool shown = false;  // every click showed its file's name
-    bool painted = false;  // every click was painted when its time ended
+    bool shown = false;     // every click showed its file's name
+    bool painted = false;   // every click was painted when its time ended
 };
 
 Clicks ClicksAfterStart(const std::string& exe, const std::string& folder)
@@ -187,10 +187,9 @@ void BenchFirstClick(BenchTable& table, const ReleasedPrograms& programs)
               "ms", Target::None());
     table.Add("a later click on a file of the same kind: ms", later.Times(1000), "ms", Target::None());
     table.Add("first click after start-up / a later click", first.Per(later), "x", Target::AtMost(1.5));
-    table.Add("plain window, its click the shell's and the size's query alone: first click: ms",
-              plainFirst.Times(1000), "ms", Target::None());
-    table.Add("plain window, the shell's query alone: a later click: ms", plainLater.Times(1000), "ms",
-              Target::None());
+    table.Add("plain window, its click the shell's and the size's query alone: first click: ms", plainFirst.Times(1000),
+              "ms", Target::None());
+    table.Add("plain window, the shell's query alone: a later click: ms", plainLater.Times(1000), "ms", Target::None());
     table.Add("plain window, the shell's query alone: first click / a later click", plainFirst.Per(plainLater), "x",
               Target::None());
     table.Add("first click after start-up / the plain window's first click (the shell's query alone)",

@@ -44,8 +44,8 @@ std::optional<std::size_t> CountFound(HANDLE first, Entry& entry, Next next)
 std::optional<std::size_t> CountFoundAnsi(const std::string& folder)
 {
     WIN32_FIND_DATAA entry;
-    HANDLE first = FindFirstFileExA((folder + "\\*.*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
-                                    nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    HANDLE first = FindFirstFileExA((folder + "\\*.*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
+                                    FIND_FIRST_EX_LARGE_FETCH);
     return CountFound(first, entry, FindNextFileA);
 }
 
@@ -120,9 +120,9 @@ struct DirectoryInformation {  // FILE_DIRECTORY_INFORMATION
     WCHAR FileName[1];
 };
 using QueryDirectoryFile = NTSTATUS(NTAPI*)(HANDLE file, HANDLE event, PVOID apcRoutine, PVOID apcContext,
-                                             PIO_STATUS_BLOCK status, PVOID information, ULONG length,
-                                             FILE_INFORMATION_CLASS kind, BOOLEAN single, PUNICODE_STRING name,
-                                             BOOLEAN restart);
+                                            PIO_STATUS_BLOCK status, PVOID information, ULONG length,
+                                            FILE_INFORMATION_CLASS kind, BOOLEAN single, PUNICODE_STRING name,
+                                            BOOLEAN restart);
 
 std::optional<std::size_t> CountNative(const std::string& folder)
 {

@@ -87,15 +87,7 @@ void BenchFullColourSave(BenchTable& table, TForm1& form, const ReleasedPrograms
                 saved = saved && images > 0;
                 everySize += round == 0 && images == static_cast<int>(std::size(kFullColourIconSizes));
             };
-            auto extractOnce = [&] { extracting += Seconds([&] { ExtractEverySize(path); }); };
-            // In turns which comes first, so that neither always meets the shell's caches as the other left them.
-            if (round % 2) {
-                extractOnce();
-                saveOnce();
-            } else {
-                saveOnce();
-                extractOnce();
-            }
+            InTurns(round, saveOnce, [&] { extracting += Seconds([&] { ExtractEverySize(path); }); });
             encodingAlone += SecondsToEncode(path);
         }
         save.Add(saving / count);

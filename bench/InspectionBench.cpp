@@ -97,8 +97,9 @@ public:
         // Below the main window, on the same screen and clear of it, so that both paint alike.
         RECT formBounds{};
         GetWindowRect(form.Handle(), &formBounds);
-        window_ = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, "ZefiroloBenchPlainFacts", "", WS_POPUP | WS_VISIBLE,
-                                  0, formBounds.bottom + 4, 420, image.bottom + 4, nullptr, nullptr, instance, nullptr);
+        window_ =
+            CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, "ZefiroloBenchPlainFacts", "", WS_POPUP | WS_VISIBLE,
+                            0, formBounds.bottom + 4, 420, image.bottom + 4, nullptr, nullptr, instance, nullptr);
         font_.reset(CreateFontA(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "MS Sans Serif"));
         TLabel* labels[] = {form.lblDisplayName, form.lblTypeName, form.lblSize};
@@ -109,8 +110,9 @@ public:
                                         instance, nullptr);
             SendMessageA(texts_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
         }
-        image_ = CreateWindowExA(0, "ZefiroloBenchPlainImage", "", WS_CHILD | WS_VISIBLE, image.left, image.top,
-                                 image.right - image.left, image.bottom - image.top, window_, nullptr, instance, nullptr);
+        image_ =
+            CreateWindowExA(0, "ZefiroloBenchPlainImage", "", WS_CHILD | WS_VISIBLE, image.left, image.top,
+                            image.right - image.left, image.bottom - image.top, window_, nullptr, instance, nullptr);
         SetWindowLongPtrA(image_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         UpdateWindow(window_);
     }
@@ -275,13 +277,13 @@ void BenchInspection(BenchTable& table, TForm1& form)
     for (int size : {32, 48, 256}) {
         UniqueIcon icon(SquareIcon(size));
         int encodes = size == 256 ? 50 : 500;
+        auto encodeAll = [&] {
+            for (int i = 0; i < encodes; ++i)
+                WriteIconFile(icon.get());
+        };
         Rounds perSecond;
-        for (int round = 0; round < 3; ++round) {
-            perSecond.Add(encodes / Seconds([&] {
-                for (int i = 0; i < encodes; ++i)
-                    WriteIconFile(icon.get());
-            }));
-        }
+        for (int round = 0; round < 3; ++round)
+            perSecond.Add(encodes / Seconds(encodeAll));
         std::string name = std::to_string(size) + " x " + std::to_string(size);
         table.Add("icon encodes per second, " + name, perSecond, "/s", Target::None());
     }
@@ -322,7 +324,7 @@ void BenchClickInBigFolder(BenchTable& table, TForm1& form)
 {
     // Under Wine the shell reads the whole folder for a query about one of its files: the click waits
     // for that whatever the program does. Measured against the same queries alone, on other files each
-    // round, in turns which comes first, so that neither meets the other's file fresh.
+    // round, taking turns which comes first.
     const std::string big = FixtureFolder("zefirolo-bench-100000", 100000);
     TFileListBox& list = *form.FileListBox1;
     list.SetDirectory(big);
@@ -337,20 +339,15 @@ void BenchClickInBigFolder(BenchTable& table, TForm1& form)
             list.SetItemIndex(index);
             UpdateWindow(form.Handle());
             const std::string path = big + "\\" + list.Item(index);
-            auto clickOnce = [&] {
-                clicking += Seconds([&] {
-                    form.FileListBox1Click(&list);
-                    UpdateWindow(form.Handle());
-                });
-            };
-            auto queryOnce = [&] { querying += Seconds([&] { QueriesAlone(path); }); };
-            if (round % 2) {
-                queryOnce();
-                clickOnce();
-            } else {
-                clickOnce();
-                queryOnce();
-            }
+            InTurns(
+                round,
+                [&] {
+                    clicking += Seconds([&] {
+                        form.FileListBox1Click(&list);
+                        UpdateWindow(form.Handle());
+                    });
+                },
+                [&] { querying += Seconds([&] { QueriesAlone(path); }); });
         }
         click.Add(clicking / kFilesPerRound);
         query.Add(querying / kFilesPerRound);

@@ -45,8 +45,8 @@ StartedProgram::StartedProgram(const std::string& exe, const std::string& folder
     PROCESS_INFORMATION process{};
     std::string command = "\"" + exe + "\"";
     secondsToShown_ = Seconds([&] {
-        if (!CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                            &startup, &process))
+        if (!CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                            &process))
             return;
         process_.reset(process.hProcess);
         thread_.reset(process.hThread);

@@ -15,6 +15,17 @@ double Seconds(const std::function<void()>& work)
     return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
+void InTurns(int round, const std::function<void()>& first, const std::function<void()>& second)
+{
+    if (round % 2) {
+        second();
+        first();
+    } else {
+        first();
+        second();
+    }
+}
+
 double Rounds::Median() const
 {
     if (values_.empty())

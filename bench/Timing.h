@@ -9,6 +9,10 @@
 
 double Seconds(const std::function<void()>& work);
 
+// Runs both, `first` first in even rounds and `second` first in odd ones, so that neither always meets
+// the caches (the shell's, the file system's) as the other left them.
+void InTurns(int round, const std::function<void()>& first, const std::function<void()>& second);
+
 // One measure's values, one a round. A ratio is taken round by round (each value against the one its
 // comparator had in the same round), so that a busy spell of the machine falls on both sides alike;
 // the table gives the median and the range of those values.
@@ -33,7 +37,10 @@ private:
 // What a measure must reach; none where the row only informs.
 class Target {
 public:
-    static Target None() { return Target("", [](double) { return true; }); }
+    static Target None()
+    {
+        return Target("", [](double) { return true; });
+    }
     static Target AtMost(double bound);
     static Target Below(double bound);
     static Target AtLeast(double bound);
@@ -52,7 +59,7 @@ private:
 struct BenchRow {
     std::string name;
     double value;
-    std::string unit;  // "x" for a ratio
+    std::string unit;    // "x" for a ratio
     std::string target;  // e.g. "<= 1.3"; empty: informative
     bool met;
     // The lowest and highest value of the rounds the median `value` was taken from.

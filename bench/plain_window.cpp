@@ -366,9 +366,10 @@ int WINAPI WinMain(HINSTANCE thisInstance, HINSTANCE, LPSTR, int)
     SendMessageA(driveList, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), 13);
     SendMessageA(driveList, CB_SETITEMHEIGHT, 0, 13);
     FillDrives(static_cast<char>(folder[0] - 'A' + 'a'));
-    fileList = Child("LISTBOX", "", WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_SORT |
-                                             LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
-                          8, 112, 145, 137, window, controlFont);
+    fileList = Child(
+        "LISTBOX", "",
+        WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_SORT | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+        8, 112, 145, 137, window, controlFont);
     SendMessageA(fileList, LB_SETITEMHEIGHT, 0, 13);
     FillFiles(folder);
     Child("BUTTON", "&Chiudi", WS_TABSTOP | WS_GROUP | BS_OWNERDRAW, 264, 216, 89, 25, window, controlFont);
