@@ -146,6 +146,22 @@ std::optional<std::size_t> CountNative(const std::string& folder)
     }
 }
 
+// Gives `take` the name of each file the file list shows, in the file system's order, read by the
+// wide find calls at their cheapest level.
+template <class Take>
+void ForEachListedName(const std::string& folder, Take take)
+{
+    WIN32_FIND_DATAW entry;
+    UniqueFind find(FindFirstFileExW(Pattern(folder).c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
+                                     FIND_FIRST_EX_LARGE_FETCH));
+    if (!find)
+        return;
+    do {
+        if (IsListedFile(entry.dwFileAttributes))
+            take(entry.cFileName);
+    } while (FindNextFileW(find.get(), &entry));
+}
+
 }  // namespace
 
 std::string FixtureFolder(const std::string& name, int count)
@@ -172,15 +188,7 @@ std::string FixtureFolder(const std::string& name, int count)
 std::vector<std::wstring> ListedNames(const std::string& folder)
 {
     std::vector<std::wstring> names;
-    WIN32_FIND_DATAW entry;
-    UniqueFind find(FindFirstFileExW(Pattern(folder).c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
-                                     FIND_FIRST_EX_LARGE_FETCH));
-    if (find) {
-        do {
-            if (IsListedFile(entry.dwFileAttributes))
-                names.emplace_back(entry.cFileName);
-        } while (FindNextFileW(find.get(), &entry));
-    }
+    ForEachListedName(folder, [&](const wchar_t* name) { names.emplace_back(name); });
     return names;
 }
 
@@ -189,17 +197,10 @@ std::vector<std::wstring> ListedNamesSortedByKeys(const std::string& folder)
     std::vector<std::wstring> names;
     NameTable keys;
     SortKeyMaker keyMaker;
-    WIN32_FIND_DATAW entry;
-    UniqueFind find(FindFirstFileExW(Pattern(folder).c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
-                                     FIND_FIRST_EX_LARGE_FETCH));
-    if (find) {
-        do {
-            if (IsListedFile(entry.dwFileAttributes)) {
-                names.emplace_back(entry.cFileName);
-                keys.Add(keyMaker.KeyOf(entry.cFileName));
-            }
-        } while (FindNextFileW(find.get(), &entry));
-    }
+    ForEachListedName(folder, [&](const wchar_t* name) {
+        names.emplace_back(name);
+        keys.Add(keyMaker.KeyOf(name));
+    });
     std::vector<std::wstring> sorted;
     sorted.reserve(names.size());
     for (std::size_t index : name_order::SortedOrder(keys))
