@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Takes a screenshot of the window for the README (tools/screenshot.sh runs it in a Wine session), at
 the screen's scale DPI (96 is 100 %, 144 is 150 %): Wine gives every program started while the
-prefix's LogPixels is set that DPI.
+prefix's LogPixels is set that DPI. With --save, the Save As dialog instead, its list of file types
+open, and then the selected file's icon saved in full colour at every size, its images laid side by
+side over a chequered ground (which shows their transparency) in SIZES_PNG.
 
-    screenshot.py ZEFIROLO_EXE UI_PROBE_EXE OUTPUT_PNG [DPI]
+    screenshot.py ZEFIROLO_EXE UI_PROBE_EXE OUTPUT_PNG [DPI] [--save SIZES_PNG]
 """
 import os
 import shutil
@@ -12,10 +14,11 @@ import sys
 import tempfile
 import time
 
-from PIL import ImageGrab
+from PIL import Image, ImageGrab
 
 exe, probe, output = (os.path.abspath(a) for a in sys.argv[1:4])
 dpi = int(sys.argv[4]) if len(sys.argv) > 4 else 96
+sizes_output = os.path.abspath(sys.argv[6]) if len(sys.argv) > 6 and sys.argv[5] == "--save" else None
 wine = os.environ.get("ZEFIROLO_WINE", "/usr/lib/wine/wine64")
 caption = "      Zefirolo e cattura icona"
 
@@ -56,14 +59,54 @@ with tempfile.TemporaryDirectory() as scratch:
         # Into the file list, and down to the program itself.
         subprocess.run(["xdotool", "key", "--delay", "200", "Tab", "Tab", "Home", "End"], check=True)
         time.sleep(1.5)
-        left, top, right, bottom = (int(v) for v in ask("rect", caption).split()[:4])
+        shown = caption
+        if sizes_output:
+            # Save As, and its file types dropped down.
+            subprocess.run(["xdotool", "key", "--delay", "300", "alt+s"], check=True)
+            ask("wait", "Save As")
+            time.sleep(0.5)
+            subprocess.run(["xdotool", "key", "--delay", "300", "alt+t", "alt+Down"], check=True)
+            time.sleep(1)
+            shown = "Save As"
+        left, top, right, bottom = (int(v) for v in ask("rect", shown).split()[:4])
         geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", desktop], check=True,
                                   capture_output=True, text=True).stdout
         origin = dict(line.split("=") for line in geometry.split())
         x, y = int(origin["X"]), int(origin["Y"])
         screen = ImageGrab.grab(xdisplay=os.environ["DISPLAY"])
-        screen.crop((x + left, y + top, x + right, y + bottom)).save(output)
-        print(f"{output}: {right - left} x {bottom - top}")
+        # The dropped list of types reaches below the dialog: three rows more.
+        below = 3 * 16 + 8 if sizes_output else 0
+        screen.crop((x + left, y + top, x + right, y + bottom + below)).save(output)
+        print(f"{output}: {right - left} x {bottom + below - top}")
+        if sizes_output:
+            # The list closed, the second type chosen, then a name typed without an extension.
+            saved = os.path.join(scratch, "salvata")
+            subprocess.run(["xdotool", "key", "--delay", "400", "F4", "Home", "Down", "alt+n", "End", "shift+Home"],
+                           check=True)
+            time.sleep(0.4)
+            subprocess.run(["xdotool", "type", "--delay", "30", "Z:" + saved.replace("/", "\\")], check=True)
+            time.sleep(0.4)
+            subprocess.run(["xdotool", "key", "Return"], check=True)
+            for _ in range(50):
+                if os.path.exists(saved + ".ico"):
+                    break
+                time.sleep(0.2)
+            time.sleep(0.5)
+            icon = Image.open(saved + ".ico")
+            images = [icon.ico.getimage(size).convert("RGBA") for size in sorted(icon.info["sizes"])]
+            gap = 16
+            strip = Image.new("RGBA", (sum(i.width for i in images) + gap * (len(images) + 1),
+                                       max(i.height for i in images) + 2 * gap))
+            for cell_y in range(0, strip.height, 8):
+                for cell_x in range(0, strip.width, 8):
+                    shade = (255, 255, 255, 255) if (cell_x + cell_y) // 8 % 2 == 0 else (204, 204, 204, 255)
+                    strip.paste(shade, (cell_x, cell_y, cell_x + 8, cell_y + 8))
+            left = gap
+            for image in images:
+                strip.alpha_composite(image, (left, strip.height - gap - image.height))
+                left += image.width + gap
+            strip.save(sizes_output)
+            print(f"{sizes_output}: {[i.size for i in images]}")
     finally:
         set_dpi(None)
         subprocess.run(["xdotool", "key", "alt+F4"])

@@ -8,6 +8,7 @@
 #include "FileSelection.h"
 #include "MainWindow.h"
 #include "icon/IcoFormat.h"
+#include "main/CaptureFiles.h"
 #include "platform/ShellIconAtSize.h"
 #include "vcl/BitBtn.h"
 #include "vcl/HintWindow.h"
@@ -136,7 +137,7 @@ TEST_F(DpiChange, At144EveryLengthIsScaledAndBackAt96TheLayoutIsAsBefore)
     }
 }
 
-TEST_F(DpiChange, ThePlaceholderIsDrawnAtTheLargeIconSizeOfEachDpiCentredAndSavedAsItsStoredBytes)
+TEST_F(DpiChange, ThePlaceholderIsDrawnAtTheLargeIconSizeOfEachDpiCentredAndSavedAsItsOwnImage)
 {
     // Its one 32 x 32 image, grown to the large icon of each DPI, in the middle of the image frame (78
     // pixels at 96 dpi, edge by edge scaled: 97 at 120).
@@ -153,6 +154,12 @@ TEST_F(DpiChange, ThePlaceholderIsDrawnAtTheLargeIconSizeOfEachDpiCentredAndSave
         EXPECT_EQ(place.x, (frame.right - size) / 2);
         EXPECT_EQ(place.y, (frame.bottom - size) / 2);
         EXPECT_EQ(Captured().SaveBytes(), stored);
+        // In the full-colour types, its own one 32 x 32 image, whatever size it is drawn at.
+        const auto entries = ParseIcoFile(CaptureFileBytes(Captured(), L"", CaptureFileType::FullColourIcon));
+        ASSERT_TRUE(entries.has_value());
+        ASSERT_EQ(entries->size(), 1u);
+        EXPECT_EQ(entries->front().width, 32);
+        EXPECT_EQ(entries->front().bitCount, 32);
     }
 }
 
