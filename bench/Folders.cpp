@@ -2,10 +2,167 @@
 
 #include <windows.h>
 
-#include <algorithm>
-#include <cstdio>
+#include <winternl.h>
 
+#include <cstdio>
+#include <memory>
+
+#include "lists/NameComparison.h"
+#include "lists/NameOrder.h"
+#include "lists/NameTable.h"
+#include "platform/AnsiText.h"
 #include "platform/Handles.h"
+
+namespace {
+
+bool IsListedFile(DWORD attributes)
+{
+    return !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+}
+
+std::wstring Pattern(const std::string& folder)
+{
+    return WideFromAnsi(folder + "\\*.*");
+}
+
+// Counts what a find call gives, `entry` holding its first entry; `next` moves on to the next.
+template <class Entry, class Next>
+std::optional<std::size_t> CountFound(HANDLE first, Entry& entry, Next next)
+{
+    UniqueFind find(first);
+    if (!find)
+        return std::nullopt;
+    std::size_t count = 0;
+    do {
+        if (IsListedFile(entry.dwFileAttributes))
+            ++count;
+    } while (next(find.get(), &entry));
+    return count;
+}
+
+// The find calls at their cheapest level: no short names, large fetches.
+std::optional<std::size_t> CountFoundAnsi(const std::string& folder)
+{
+    WIN32_FIND_DATAA entry;
+    HANDLE first = FindFirstFileExA((folder + "\\*.*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
+                                    FIND_FIRST_EX_LARGE_FETCH);
+    return CountFound(first, entry, FindNextFileA);
+}
+
+std::optional<std::size_t> CountFoundWide(const std::string& folder)
+{
+    WIN32_FIND_DATAW entry;
+    HANDLE first = FindFirstFileExW(Pattern(folder).c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
+                                    FIND_FIRST_EX_LARGE_FETCH);
+    return CountFound(first, entry, FindNextFileW);
+}
+
+// The folder opened for listing, as the handle-based enumerations take it.
+UniqueFile OpenForListing(const std::string& folder)
+{
+    return UniqueFile(CreateFileW(WideFromAnsi(folder).c_str(), FILE_LIST_DIRECTORY,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+// Room for some hundreds of entries a call, aligned as the entries are.
+constexpr std::size_t kBufferBytes = 64 * 1024;
+struct alignas(8) EntryBuffer {
+    unsigned char bytes[kBufferBytes];
+};
+
+// Counts the listed entries in one filled buffer of entries of type `Entry`, linked by their
+// NextEntryOffset.
+template <class Entry>
+std::size_t CountEntries(const EntryBuffer& buffer)
+{
+    std::size_t count = 0;
+    const unsigned char* at = buffer.bytes;
+    for (;;) {
+        const auto* entry = reinterpret_cast<const Entry*>(at);
+        if (IsListedFile(entry->FileAttributes))
+            ++count;
+        if (entry->NextEntryOffset == 0)
+            return count;
+        at += entry->NextEntryOffset;
+    }
+}
+
+// GetFileInformationByHandleEx with one of its directory classes (Windows Vista and later for the one
+// with identifiers, 8 and later for the full one).
+template <class Entry, FILE_INFO_BY_HANDLE_CLASS kClass>
+std::optional<std::size_t> CountByHandle(const std::string& folder)
+{
+    UniqueFile directory = OpenForListing(folder);
+    if (!directory)
+        return std::nullopt;
+    auto buffer = std::make_unique<EntryBuffer>();
+    std::size_t count = 0;
+    while (GetFileInformationByHandleEx(directory.get(), kClass, buffer->bytes, kBufferBytes))
+        count += CountEntries<Entry>(*buffer);
+    if (GetLastError() != ERROR_NO_MORE_FILES)
+        return std::nullopt;
+    return count;
+}
+
+// The native call under all of them.
+struct DirectoryInformation {  // FILE_DIRECTORY_INFORMATION
+    ULONG NextEntryOffset;
+    ULONG FileIndex;
+    LARGE_INTEGER CreationTime;
+    LARGE_INTEGER LastAccessTime;
+    LARGE_INTEGER LastWriteTime;
+    LARGE_INTEGER ChangeTime;
+    LARGE_INTEGER EndOfFile;
+    LARGE_INTEGER AllocationSize;
+    ULONG FileAttributes;
+    ULONG FileNameLength;
+    WCHAR FileName[1];
+};
+using QueryDirectoryFile = NTSTATUS(NTAPI*)(HANDLE file, HANDLE event, PVOID apcRoutine, PVOID apcContext,
+                                            PIO_STATUS_BLOCK status, PVOID information, ULONG length,
+                                            FILE_INFORMATION_CLASS kind, BOOLEAN single, PUNICODE_STRING name,
+                                            BOOLEAN restart);
+
+std::optional<std::size_t> CountNative(const std::string& folder)
+{
+    static const auto query = reinterpret_cast<QueryDirectoryFile>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryDirectoryFile")));
+    UniqueFile directory = OpenForListing(folder);
+    if (!query || !directory)
+        return std::nullopt;
+    auto buffer = std::make_unique<EntryBuffer>();
+    std::size_t count = 0;
+    constexpr NTSTATUS kNoMoreFiles = static_cast<NTSTATUS>(0x80000006L);
+    for (BOOLEAN restart = TRUE;; restart = FALSE) {
+        IO_STATUS_BLOCK status{};
+        NTSTATUS result = query(directory.get(), nullptr, nullptr, nullptr, &status, buffer->bytes, kBufferBytes,
+                                FileDirectoryInformation, FALSE, nullptr, restart);
+        if (result == kNoMoreFiles)
+            return count;
+        if (result < 0)
+            return std::nullopt;
+        count += CountEntries<DirectoryInformation>(*buffer);
+    }
+}
+
+// Gives `take` the name of each file the file list shows, in the file system's order, read by the
+// wide find calls at their cheapest level.
+template <class Take>
+void ForEachListedName(const std::string& folder, Take take)
+{
+    WIN32_FIND_DATAW entry;
+    UniqueFind find(FindFirstFileExW(Pattern(folder).c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
+                                     FIND_FIRST_EX_LARGE_FETCH));
+    if (!find)
+        return;
+    do {
+        if (IsListedFile(entry.dwFileAttributes))
+            take(entry.cFileName);
+    } while (FindNextFileW(find.get(), &entry));
+}
+
+}  // namespace
 
 std::string FixtureFolder(const std::string& name, int count)
 {
@@ -28,24 +185,38 @@ std::string FixtureFolder(const std::string& name, int count)
     return folder;
 }
 
-std::vector<std::string> Enumerate(const std::string& folder)
+std::vector<std::wstring> ListedNames(const std::string& folder)
 {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    UniqueFind find(FindFirstFileExA((folder + "\\*.*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
-                                     nullptr, FIND_FIRST_EX_LARGE_FETCH));
-    if (find) {
-        do {
-            if (!(entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
-                names.emplace_back(entry.cFileName);
-        } while (FindNextFileA(find.get(), &entry));
-    }
+    std::vector<std::wstring> names;
+    ForEachListedName(folder, [&](const wchar_t* name) { names.emplace_back(name); });
     return names;
 }
 
-void SortWithoutRegardToCase(std::vector<std::string>& names)
+std::vector<std::wstring> ListedNamesSortedByKeys(const std::string& folder)
 {
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_LESS_THAN;
+    std::vector<std::wstring> names;
+    NameTable keys;
+    SortKeyMaker keyMaker;
+    ForEachListedName(folder, [&](const wchar_t* name) {
+        names.emplace_back(name);
+        keys.Add(keyMaker.KeyOf(name));
     });
+    std::vector<std::wstring> sorted;
+    sorted.reserve(names.size());
+    for (std::size_t index : name_order::SortedOrder(keys))
+        sorted.push_back(std::move(names[index]));
+    return sorted;
+}
+
+const std::vector<Enumeration>& Enumerations()
+{
+    static const std::vector<Enumeration> ways = {
+        {"FindFirstFileExA, basic, large fetch", CountFoundAnsi},
+        {"FindFirstFileExW, basic, large fetch", CountFoundWide},
+        {"GetFileInformationByHandleEx, identifiers and short names, 64 KiB",
+         CountByHandle<FILE_ID_BOTH_DIR_INFO, FileIdBothDirectoryInfo>},
+        {"GetFileInformationByHandleEx, full, 64 KiB", CountByHandle<FILE_FULL_DIR_INFO, FileFullDirectoryInfo>},
+        {"NtQueryDirectoryFile, directory information, 64 KiB", CountNative},
+    };
+    return ways;
 }

@@ -1,7 +1,11 @@
 // The baseline of the start-up measure: the program's window made straight on Win32, without the
 // component layer. The same 15 controls at the same places, with the same texts, fonts and pictures,
 // the drive, folder and file lists filled from the current folder; then shown, painted, and waiting.
+// A click on a file asks the shell and the file's size about it, as the program's selection does, and
+// shows nothing: the least a click must do.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <algorithm>
 #include <string>
@@ -13,7 +17,8 @@ namespace {
 
 HINSTANCE instance;
 HFONT controlFont, labelFont;
-HWND driveList, folderList;
+HWND driveList, folderList, fileList;
+std::string currentFolder;
 
 struct Glyph {
     HBITMAP bitmap = nullptr;
@@ -146,7 +151,7 @@ void FillFolders(const std::string& folder)
     SendMessageA(folderList, LB_SETCURSEL, static_cast<WPARAM>(current), 0);
 }
 
-void FillFiles(HWND fileList, const std::string& folder)
+void FillFiles(const std::string& folder)
 {
     WIN32_FIND_DATAA entry;
     HANDLE find = FindFirstFileA((folder + "\\*.*").c_str(), &entry);
@@ -203,9 +208,50 @@ void DrawItem(const DRAWITEMSTRUCT& item)
         DrawFocusRect(dc, &rect);
 }
 
+// shell32 is loaded on the first click, as the program loads it: the window needs none of it to show.
+DWORD_PTR ShellFileInfo(const char* path, SHFILEINFOA& info)
+{
+    using Function = decltype(SHGetFileInfoA);
+    static Function* const function = [] {
+        char folder[MAX_PATH];
+        const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+        HMODULE shell = LoadLibraryA((std::string(folder, length) + "\\shell32.dll").c_str());
+        return reinterpret_cast<Function*>(
+            reinterpret_cast<void (*)()>(shell ? GetProcAddress(shell, "SHGetFileInfoA") : nullptr));
+    }();
+    return function ? function(path, 0, &info, sizeof info, SHGFI_ICON | SHGFI_DISPLAYNAME | SHGFI_TYPENAME) : 0;
+}
+
+// The selected file's facts as the program asks for them: the shell's, and its size.
+void QuerySelectedFile()
+{
+    const LRESULT index = SendMessageA(fileList, LB_GETCURSEL, 0, 0);
+    char name[MAX_PATH] = {};
+    if (index < 0 || SendMessageA(fileList, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(name)) < 0)
+        return;
+    const std::string path = currentFolder + "\\" + name;
+    SHFILEINFOA info{};
+    ShellFileInfo(path.c_str(), info);
+    if (info.hIcon)
+        DestroyIcon(info.hIcon);
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        LARGE_INTEGER size{};
+        GetFileSizeEx(file, &size);
+        CloseHandle(file);
+    }
+}
+
 LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == LBN_SELCHANGE && reinterpret_cast<HWND>(lParam) == fileList) {
+            QuerySelectedFile();
+            return 0;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
     case WM_DRAWITEM:
         DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
@@ -305,6 +351,7 @@ int WINAPI WinMain(HINSTANCE thisInstance, HINSTANCE, LPSTR, int)
     GetCurrentDirectoryA(MAX_PATH, folder);
     if (folder[0] >= 'a' && folder[0] <= 'z')
         folder[0] = static_cast<char>(folder[0] - 'a' + 'A');
+    currentFolder = folder;
 
     // In the program's tab order.
     HWND panel = Child("PlainPanel", "", WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 264, 118, 90, 90, window, nullptr);
@@ -319,11 +366,12 @@ int WINAPI WinMain(HINSTANCE thisInstance, HINSTANCE, LPSTR, int)
     SendMessageA(driveList, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), 13);
     SendMessageA(driveList, CB_SETITEMHEIGHT, 0, 13);
     FillDrives(static_cast<char>(folder[0] - 'A' + 'a'));
-    HWND fileList = Child("LISTBOX", "", WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_SORT |
-                                             LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
-                          8, 112, 145, 137, window, controlFont);
+    fileList = Child(
+        "LISTBOX", "",
+        WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_SORT | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+        8, 112, 145, 137, window, controlFont);
     SendMessageA(fileList, LB_SETITEMHEIGHT, 0, 13);
-    FillFiles(fileList, folder);
+    FillFiles(folder);
     Child("BUTTON", "&Chiudi", WS_TABSTOP | WS_GROUP | BS_OWNERDRAW, 264, 216, 89, 25, window, controlFont);
     Child("BUTTON", "&Salva Icona", WS_TABSTOP | WS_GROUP | BS_OWNERDRAW, 160, 216, 89, 25, window, controlFont);
     Label(window, "Nome del File :", 190, 24, 86, false);
