@@ -61,6 +61,14 @@ std::vector<std::uint8_t> EncodePng(const BgraImage& image)
     Check(encoder->CreateNewFrame(&madeFrame, &madeOptions));
     const UniqueCom<IWICBitmapFrameEncode> frame(madeFrame);
     const UniqueCom<IPropertyBag2> options(madeOptions);
+    // Rows stored unfiltered: the encoder otherwise tries every filter on every row, which costs more
+    // than the compression itself and gains little on an icon's flat colours.
+    PROPBAG2 filterOption{};
+    filterOption.pstrName = const_cast<LPOLESTR>(L"FilterOption");
+    VARIANT unfiltered{};
+    unfiltered.vt = VT_UI1;
+    unfiltered.bVal = WICPngFilterNone;
+    Check(options->Write(1, &filterOption, &unfiltered));
     Check(frame->Initialize(options.get()));
     Check(frame->SetSize(static_cast<UINT>(image.width), static_cast<UINT>(image.height)));
     // The encoder may answer with the format nearest it can write; only straight BGRA keeps the pixels.
