@@ -91,6 +91,7 @@ TEST_F(HintCancel, EachEventStopsAHintStillAwaited)
         EXPECT_FALSE(HintShown());
         timers_->Advance(10000);
         EXPECT_FALSE(HintShown());
+        MoveTo(form_->Handle(), {2, 2});  // the next row's move is then a move
     }
 }
 
@@ -140,13 +141,7 @@ TEST_F(HintCancel, ALateOrStaleLeaveMessageCancelsNothing)
     // A leave message that comes while the pointer is back on the control.
     POINT centre = Centre(form_->CloseBtn->Handle());
     ClientToScreen(form_->CloseBtn->Handle(), &centre);
-    SetCursorPos(centre.x, centre.y);
-    // The move reaches the display's pointer a little later (much later under emulation).
-    POINT cursor{};
-    for (int tries = 0; tries < 100 && (GetCursorPos(&cursor), cursor.x != centre.x || cursor.y != centre.y); ++tries)
-        Sleep(10);
-    ASSERT_EQ(cursor.x, centre.x);
-    ASSERT_EQ(cursor.y, centre.y);
+    PlacePointer(centre);
     Send(form_->CloseBtn->Handle(), WM_MOUSELEAVE);
     EXPECT_EQ(ShownHint(), "Chiude il programma");
 }
@@ -175,17 +170,18 @@ TEST_F(HintCancel, NoHintWhileTheProgramIsNotTheActiveApplication)
     PumpMessages();
     EXPECT_FALSE(HintShown());
 
-    MoveOnto(form_->BitBtn1);
+    // The pointer moves on the button, each time to another point.
+    MoveTo(form_->BitBtn1->Handle(), {10, 10});
     timers_->Advance(100);
     EXPECT_FALSE(HintShown());
     // Resting on: still none while another program is active.
-    MoveOnto(form_->BitBtn1);
+    MoveTo(form_->BitBtn1->Handle(), {11, 10});
     timers_->Advance(100);
     EXPECT_FALSE(HintShown());
 
     SetForegroundWindow(form_->Handle());
     PumpMessages();
-    MoveOnto(form_->BitBtn1);
+    MoveTo(form_->BitBtn1->Handle(), {12, 10});
     timers_->Advance(100);
     EXPECT_EQ(ShownHint(), "Per salvare l'icona");
 }

@@ -80,6 +80,19 @@ protected:
         timers_->Advance(100);
     }
 
+    // The real pointer moves to `screenPoint`, as it reaches the display: a little later (much later
+    // under emulation) than asked.
+    static void PlacePointer(POINT screenPoint)
+    {
+        SetCursorPos(screenPoint.x, screenPoint.y);
+        POINT cursor{};
+        for (int tries = 0; tries < 100 && (GetCursorPos(&cursor), cursor.x != screenPoint.x || cursor.y != screenPoint.y);
+             ++tries)
+            Sleep(10);
+        ASSERT_EQ(cursor.x, screenPoint.x);
+        ASSERT_EQ(cursor.y, screenPoint.y);
+    }
+
     THintWindow& HintWindow()
     {
         for (int i = 0; i < application_->ComponentCount(); ++i)
