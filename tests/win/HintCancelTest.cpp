@@ -6,6 +6,7 @@
 
 #include "HintFixture.h"
 #include "lists/DirectoryListBox.h"
+#include "lists/FileListBox.h"
 #include "vcl/BitBtn.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
@@ -144,6 +145,23 @@ TEST_F(HintCancel, ALateOrStaleLeaveMessageCancelsNothing)
     PlacePointer(centre);
     Send(form_->CloseBtn->Handle(), WM_MOUSELEAVE);
     EXPECT_EQ(ShownHint(), "Chiude il programma");
+}
+
+TEST_F(HintCancel, TheSystemIsAskedToLookForTheLeaveEvery20Milliseconds)
+{
+    // Wine looks whether the pointer has left a tracked window only at the tracking's hover interval,
+    // 400 ms unless asked: the hint would stay that long after the pointer has left the window.
+    HWND list = form_->FileListBox1->Handle();
+    POINT centre = Centre(list);
+    ClientToScreen(list, &centre);
+    PlacePointer(centre);  // the system tracks a window only while the pointer is over it
+    RestOn(form_->FileListBox1);
+    ASSERT_TRUE(HintShown());
+    TRACKMOUSEEVENT tracked{sizeof tracked, TME_QUERY, nullptr, 0};
+    ASSERT_TRUE(TrackMouseEvent(&tracked));
+    EXPECT_EQ(tracked.hwndTrack, list);
+    EXPECT_TRUE(tracked.dwFlags & TME_LEAVE);
+    EXPECT_LE(tracked.dwHoverTime, 20u);
 }
 
 TEST_F(HintCancel, ActivatingAnotherWindowCancels)
