@@ -154,11 +154,17 @@ TEST_F(HintCancel, TheSystemIsAskedToLookForTheLeaveEvery20Milliseconds)
     HWND list = form_->FileListBox1->Handle();
     POINT centre = Centre(list);
     ClientToScreen(list, &centre);
-    PlacePointer(centre);  // the system tracks a window only while the pointer is over it
-    RestOn(form_->FileListBox1);
-    ASSERT_TRUE(HintShown());
     TRACKMOUSEEVENT tracked{sizeof tracked, TME_QUERY, nullptr, 0};
-    ASSERT_TRUE(TrackMouseEvent(&tracked));
+    // The system tracks a window only while the real pointer is over it; under emulation a late
+    // report of the pointer's earlier place has been seen to take it away again meanwhile.
+    for (int attempt = 0; attempt < 3 && tracked.hwndTrack != list; ++attempt) {
+        PlacePointer(centre);
+        MoveTo(form_->Handle(), {2, 2});
+        RestOn(form_->FileListBox1);
+        ASSERT_TRUE(HintShown());
+        tracked = {sizeof tracked, TME_QUERY, nullptr, 0};
+        ASSERT_TRUE(TrackMouseEvent(&tracked));
+    }
     EXPECT_EQ(tracked.hwndTrack, list);
     EXPECT_TRUE(tracked.dwFlags & TME_LEAVE);
     EXPECT_LE(tracked.dwHoverTime, 20u);
