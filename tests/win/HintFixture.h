@@ -86,8 +86,8 @@ protected:
     {
         SetCursorPos(screenPoint.x, screenPoint.y);
         POINT cursor{};
-        for (int tries = 0; tries < 100 && (GetCursorPos(&cursor), cursor.x != screenPoint.x || cursor.y != screenPoint.y);
-             ++tries)
+        for (int tries = 0;
+             tries < 100 && (GetCursorPos(&cursor), cursor.x != screenPoint.x || cursor.y != screenPoint.y); ++tries)
             Sleep(10);
         ASSERT_EQ(cursor.x, screenPoint.x);
         ASSERT_EQ(cursor.y, screenPoint.y);

@@ -47,23 +47,34 @@ struct Sequence {
 const Sequence kSequences[] = {
     {"a click, then a move at the same point", [](HintStillPointer& t, POINT at) { t.Click(at); }, {0, 0}, ""},
     {"a key press hides the hint, then a move at the same point",
-     [](HintStillPointer& t, POINT) { t.Send(t.List(), WM_KEYDOWN, VK_SHIFT, 0); }, {0, 0}, ""},
+     [](HintStillPointer& t, POINT) { t.Send(t.List(), WM_KEYDOWN, VK_SHIFT, 0); },
+     {0, 0},
+     ""},
     {"the hint hides by itself, then a move at the same point",
-     [](HintStillPointer& t, POINT) { t.Timers().Advance(2500); }, {0, 0}, ""},
-    {"a click, then a one-pixel move", [](HintStillPointer& t, POINT at) { t.Click(at); }, {1, 0},
+     [](HintStillPointer& t, POINT) { t.Timers().Advance(2500); },
+     {0, 0},
+     ""},
+    {"a click, then a one-pixel move",
+     [](HintStillPointer& t, POINT at) { t.Click(at); },
+     {1, 0},
      "Selezionare un file"},
     {"a key press hides the hint, then a one-pixel move",
-     [](HintStillPointer& t, POINT) { t.Send(t.List(), WM_KEYDOWN, VK_SHIFT, 0); }, {0, 1}, "Selezionare un file"},
+     [](HintStillPointer& t, POINT) { t.Send(t.List(), WM_KEYDOWN, VK_SHIFT, 0); },
+     {0, 1},
+     "Selezionare un file"},
     // The pointer goes where the program sees no moves, and comes back to the very point.
     {"the pointer leaves the program's windows, then a move at the point it left",
      [](HintStillPointer& t, POINT) {
          t.PlacePointer({1, 1});
          t.Send(t.List(), WM_MOUSELEAVE);
      },
-     {0, 0}, "Selezionare un file"},
+     {0, 0},
+     "Selezionare un file"},
     // Spent: the same control shows its hint again only once the pointer has left it.
-    {"the hint hides by itself, then a one-pixel move", [](HintStillPointer& t, POINT) { t.Timers().Advance(2500); },
-     {1, 1}, ""},
+    {"the hint hides by itself, then a one-pixel move",
+     [](HintStillPointer& t, POINT) { t.Timers().Advance(2500); },
+     {1, 1},
+     ""},
 };
 
 TEST_F(HintStillPointer, OnlyAMoveToAnotherPointBringsTheHintBackAfterTheFullPause)
