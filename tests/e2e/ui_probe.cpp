@@ -422,9 +422,9 @@ bool PrintPixels(HWND window)
     return true;
 }
 
-// The middle of the screen points that the window's hit test calls `part`, asked along its caption
+// The middle of the screen points for which the window's hit test gives `answer`, asked along its caption
 // (from its top edge down to the first row of the client area); nothing when there are none.
-std::optional<POINT> HitTestPart(HWND window, LRESULT part)
+std::optional<POINT> HitTestPlace(HWND window, LRESULT answer)
 {
     RECT rect{};
     GetWindowRect(window, &rect);
@@ -432,7 +432,7 @@ std::optional<POINT> HitTestPart(HWND window, LRESULT part)
     RECT found{rect.right, rect.bottom, rect.left, rect.top};
     for (LONG y = rect.top; y < rect.bottom && hit((rect.left + rect.right) / 2, y) != HTCLIENT; ++y)
         for (LONG x = rect.left; x < rect.right; ++x)
-            if (hit(x, y) == part) {
+            if (hit(x, y) == answer) {
                 found = {std::min(found.left, x), std::min(found.top, y), std::max(found.right, x + 1),
                          std::max(found.bottom, y + 1)};
             }
@@ -609,7 +609,7 @@ int main(int argc, char** argv)
     if (command == "minimise-button" && argc == 3) {
         if (!findWindow())
             return 1;
-        std::optional<POINT> button = HitTestPart(window, HTMINBUTTON);
+        std::optional<POINT> button = HitTestPlace(window, HTMINBUTTON);
         if (!button)
             return 1;
         PrintPoint(*button);
