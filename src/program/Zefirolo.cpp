@@ -1,10 +1,9 @@
-// The program block: the application object, its title, the main window and the message loop.
+// The entry point: the program block (main/ProgramBlock.h), which ends every error of the start.
 #include <windows.h>
 
 #include <cstdlib>
 
-#include "main/Unit1.h"
-#include "vcl/Application.h"
+#include "main/ProgramBlock.h"
 
 // What the C++ runtime does when an exception escapes everything (which the error boundaries keep from
 // happening). Its own handler prints the exception's demangled type to the standard error stream, which
@@ -17,12 +16,7 @@ void __verbose_terminate_handler()
 }
 }  // namespace __gnu_cxx
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) noexcept
 {
-    TApplication application;
-    application.Initialize();
-    application.SetTitle("Zefirolo");
-    application.CreateForm(Form1);
-    application.Run();
-    return 0;
+    return RunProgram();
 }

@@ -212,10 +212,15 @@ void TApplication::HandleException(const std::exception& error)
 
 void TApplication::ShowException(const std::exception& error)
 {
+    ModalWindowScope modal(Handle());
+    ShowErrorBox(Handle(), title_, error);
+}
+
+void ShowErrorBox(HWND owner, const std::string& title, const std::exception& error)
+{
     // Through the wide form: a path in the message is shown in its own letters, whatever the code page.
     // The standard library's own errors carry plain ASCII texts.
     const auto* own = dynamic_cast<const Exception*>(&error);
     const std::wstring text = DisplayText(own ? own->Message() : WideFromAnsi(error.what()));
-    ModalWindowScope modal(Handle());
-    MessageBoxW(Handle(), text.c_str(), WideFromAnsi(title_).c_str(), MB_OK | MB_ICONSTOP);
+    MessageBoxW(owner, text.c_str(), WideFromAnsi(title).c_str(), MB_OK | MB_ICONSTOP);
 }

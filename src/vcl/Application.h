@@ -85,3 +85,7 @@ private:
 
 // The program's one application object; borrowed by the controls, owned by whoever made it.
 extern TApplication* Application;
+
+// The error display's message box, owned by `owner` (nullptr: none) and titled `title`: the error's
+// text in its own letters, a stop sign and OK.
+void ShowErrorBox(HWND owner, const std::string& title, const std::exception& error);

@@ -39,6 +39,9 @@ HWND WindowBelow(HWND above, POINT screenPoint)
     return nullptr;
 }
 
+// How often, at most, the system looks whether the pointer has left the control (see PointerOver).
+constexpr DWORD kLeaveCheckInterval = 20;
+
 bool IsApplicationActive()
 {
     DWORD process = 0;
@@ -72,8 +75,19 @@ void HintController::Observe(const MSG& message)
     if (message.message == WM_MOUSEMOVE) {
         POINT point{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
         ClientToScreen(message.hwnd, &point);
+        // Windows also sends a move where the pointer stands whenever a window under it is shown,
+        // hidden or moved, or a capture ends (a click through the hint hides it): the pointer has not
+        // moved, and what a cancel ended stays ended.
+        if (lastSeen_ && lastSeen_->x == point.x && lastSeen_->y == point.y)
+            return;
+        lastSeen_ = point;
         PointerOver(message.hwnd, point);
     } else if (message.message == WM_MOUSELEAVE) {
+        // The pointer has gone where the program sees no moves: wherever it comes back is a move.
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        if (lastSeen_ && (cursor.x != lastSeen_->x || cursor.y != lastSeen_->y))
+            lastSeen_.reset();
         PointerLeft(message.hwnd);
     } else if (CancelsHint(message.message)) {
         Cancel();
@@ -115,8 +129,11 @@ void HintController::PointerOver(HWND window, POINT screenPoint)
     timers_->Stop(HintTimer::Hide);
     window_.HideHint();
     controlWindow_ = window;
-    // Moves stop coming when the pointer leaves the program's windows; the leave message tells.
-    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+    // Moves stop coming when the pointer leaves the program's windows; the leave message tells. Wine
+    // looks for the leave only at the hover interval (400 ms unless asked): a short one asked with
+    // the hover makes the hint go as the pointer leaves. Windows tells of the leave at once anyway,
+    // and the hover message it sends besides is nothing to the controls.
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE | TME_HOVER, window, kLeaveCheckInterval};
     TrackMouseEvent(&track);
     StartWaiting();
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "vcl/HintTimers.h"
 
@@ -57,6 +58,8 @@ private:
     std::unique_ptr<HintTimers> timers_;
     HWND controlWindow_ = nullptr;  // borrowed; its control is looked up at each use, in case it has gone
     POINT pointer_{};               // screen coordinates of the last move over the control
+    // Screen coordinates of the last move seen anywhere; kept across a cancel.
+    std::optional<POINT> lastSeen_;
     Phase phase_ = Phase::Idle;
     bool hintsOn_ = false;  // a hint has shown since the last cancel: the short pause applies
 };

@@ -12,12 +12,12 @@ swap set by another process does not reach the program's input.)
     click_through_hint.py ZEFIROLO_EXE UI_PROBE_EXE
 """
 import os
-import subprocess
 import sys
 import tempfile
 import time
 from dataclasses import dataclass
 
+import driving
 from driving import CAPTION, WINE, Failure, run, xdotool
 
 EXE, PROBE = sys.argv[1:3]
@@ -60,20 +60,9 @@ def wait_for_change(before: list[str]) -> list[str]:
     raise Failure(f"the labels stayed {before}")
 
 
-class Program:
+class Program(driving.Program):
     def __init__(self, folder: str):
-        self.process = subprocess.Popen([WINE, EXE], cwd=folder, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        for attempt in range(3):  # the probe waits 20 s each time; the machine is shared
-            try:
-                probe("wait", CAPTION)
-                break
-            except Failure:
-                if attempt == 2 or self.process.poll() is not None:
-                    raise Failure("the window did not appear") from None
-        self.desktop = run("xdotool", "search", "--name", "Default - Wine desktop")[0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", self.desktop], stderr=subprocess.DEVNULL)
-        time.sleep(0.5)
+        super().__init__(EXE, PROBE, folder)
         middles = [self.item(i) for i in (0, 1)]
         self.item_height = middles[1][1] - middles[0][1]
         self.items_top = middles[0][1] - self.item_height // 2
@@ -101,16 +90,6 @@ class Program:
         except Failure:
             raise Failure(f"no hint showed over item {index}") from None
         return left, top, right, bottom
-
-    def close(self) -> None:
-        if self.process.poll() is None:
-            xdotool("key", "--clearmodifiers", "alt+F4")
-            try:
-                self.process.wait(timeout=15)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-                raise Failure("the program did not end after Alt+F4")
 
 
 @dataclass

@@ -82,19 +82,27 @@ def letters_on_keys(letters: str):
         x11.XCloseDisplay(display)
 
 
+def desktop_window(name: str = "Default") -> str:
+    """The X window of the Wine desktop `name`. Wine 8 titles each "NAME - Wine desktop"; Wine 10
+    titles its default one "Wine Desktop" and the others "NAME - Wine Desktop" (xdotool matches
+    without regard to case)."""
+    title = "^(Default - )?Wine desktop$" if name == "Default" else f"^{name} - Wine desktop$"
+    return run("xdotool", "search", "--name", title)[0]
+
+
 def windows_path(path: str) -> str:
     return "Z:" + path.replace("/", "\\")
 
 
 class Program:
-    """The program `exe` started in `folder`, with its window up (as `probe` sees it) and the desktop
-    holding the keyboard."""
+    """The program `exe` started in `folder`, with its window up (as `probe` sees it) and its Wine
+    desktop (`desktop`: the one the program's settings open it in) holding the keyboard."""
 
-    def __init__(self, exe: str, probe: str, folder: str, stderr=subprocess.DEVNULL):
+    def __init__(self, exe: str, probe: str, folder: str, stderr=subprocess.DEVNULL, desktop: str = "Default"):
         self.process = subprocess.Popen([WINE, exe], cwd=folder, stdout=subprocess.DEVNULL, stderr=stderr,
                                         text=True, errors="replace")
         self._wait_for_window(probe)
-        self.desktop = run("xdotool", "search", "--name", "Wine desktop")[0]
+        self.desktop = desktop_window(desktop)
         subprocess.run(["xdotool", "windowfocus", "--sync", self.desktop], stderr=subprocess.DEVNULL)
         time.sleep(0.5)
 

@@ -20,6 +20,8 @@
 //   ui_probe codepage                the ANSI code page (GetACP)
 //   ui_probe tree                    every visible top-level window and its children: class, text, place
 //   ui_probe rect CAPTION            the window's rectangle on the screen, and whether it is minimised
+//   ui_probe minimise-button CAPTION the screen point in the middle of the window's minimise button, as
+//                                    the window's own hit test places it (no frame promises a place)
 //   ui_probe hint                    the screen rectangle of the visible hint window
 //   ui_probe hint-shown TEXT         a visible hint window showing TEXT (else prints what it shows)
 //   ui_probe hint-hidden             no visible hint window
@@ -39,11 +41,13 @@
 // a program that is not aware the windows of an aware one in 96-dpi units instead (this Wine does not).
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -418,6 +422,25 @@ bool PrintPixels(HWND window)
     return true;
 }
 
+// The middle of the screen points for which the window's hit test gives `answer`, asked along its caption
+// (from its top edge down to the first row of the client area); nothing when there are none.
+std::optional<POINT> HitTestPlace(HWND window, LRESULT answer)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    auto hit = [window](LONG x, LONG y) { return SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)); };
+    RECT found{rect.right, rect.bottom, rect.left, rect.top};
+    for (LONG y = rect.top; y < rect.bottom && hit((rect.left + rect.right) / 2, y) != HTCLIENT; ++y)
+        for (LONG x = rect.left; x < rect.right; ++x)
+            if (hit(x, y) == answer) {
+                found = {std::min(found.left, x), std::min(found.top, y), std::max(found.right, x + 1),
+                         std::max(found.bottom, y + 1)};
+            }
+    if (found.left >= found.right)
+        return std::nullopt;
+    return POINT{(found.left + found.right) / 2, (found.top + found.bottom) / 2};
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: see the head of ui_probe.cpp\n");
@@ -581,6 +604,15 @@ int main(int argc, char** argv)
         GetWindowRect(window, &rect);
         std::printf("%ld %ld %ld %ld %s %s\n", rect.left, rect.top, rect.right, rect.bottom,
                     IsWindowVisible(window) ? "visible" : "hidden", IsIconic(window) ? "minimised" : "normal");
+        return 0;
+    }
+    if (command == "minimise-button" && argc == 3) {
+        if (!findWindow())
+            return 1;
+        std::optional<POINT> button = HitTestPlace(window, HTMINBUTTON);
+        if (!button)
+            return 1;
+        PrintPoint(*button);
         return 0;
     }
     if (command == "taskbar" && argc == 2) {

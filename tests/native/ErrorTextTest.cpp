@@ -26,23 +26,30 @@ TEST(ErrorText, PeriodAfterALastCharacterThatSortsAfterIt)
         EXPECT_EQ(DisplayText(message), shown) << Utf8FromWide(message);
 }
 
-TEST(ErrorText, ErrorsCarryTheirMessagesInTheirOwnLetters)
+// Each error the program raises, and the text its message box shows the user; the standard library's
+// readers get the message in UTF-8.
+TEST(ErrorText, EachErrorShowsTheUserItsMessageInItsOwnLetters)
 {
-    struct Case {
+    struct Row {
+        const char* what;
         Exception error;
-        std::wstring message;
+        std::wstring shown;
         std::string utf8;  // what() gives
     };
-    const Case cases[] = {
-        {EFCreateError(L"C:\\a.ico"), L"Cannot create file C:\\a.ico", "Cannot create file C:\\a.ico"},
-        {EFCreateError(L"Z:\\\u0414\u043E\u043A\\\u03B1.ico"), L"Cannot create file Z:\\\u0414\u043E\u043A\\\u03B1.ico",
+    const Row rows[] = {
+        {"a file that cannot be created", EFCreateError(L"C:\\a.ico"), L"Cannot create file C:\\a.ico.",
+         "Cannot create file C:\\a.ico"},
+        {"the same in Cyrillic and Greek letters", EFCreateError(L"Z:\\\u0414\u043E\u043A\\\u03B1.ico"),
+         L"Cannot create file Z:\\\u0414\u043E\u043A\\\u03B1.ico.",
          "Cannot create file Z:\\\xD0\x94\xD0\xBE\xD0\xBA\\\xCE\xB1.ico"},
-        {EWriteError(), L"Stream write error", "Stream write error"},
-        {EInvalidGraphic(L"Icon image is not valid"), L"Icon image is not valid", "Icon image is not valid"},
+        {"a write that fell short", EWriteError(), L"Stream write error.", "Stream write error"},
+        {"an icon that cannot be read", EInvalidGraphic(L"Icon image is not valid"), L"Icon image is not valid.",
+         "Icon image is not valid"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.error.Message(), c.message);
-        EXPECT_STREQ(c.error.what(), c.utf8.c_str());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(DisplayText(row.error.Message()), row.shown);
+        EXPECT_STREQ(row.error.what(), row.utf8.c_str());
     }
 }
 

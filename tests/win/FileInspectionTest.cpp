@@ -4,7 +4,9 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "ColouredFiles.h"
 #include "FileSelection.h"
@@ -50,6 +52,25 @@ protected:
     {
         const RECT area = InkArea(PaintedImage(), GetSysColor(COLOR_BTNFACE));
         return {area.left, area.top, area.right, area.bottom};
+    }
+
+    // The edges of the ink that `picture` leaves over the face colour, drawn with its corner at
+    // (`left`, `top`); the picture's ink must not be empty.
+    static std::array<LONG, 4> InkEdgesAt(const IconPicture& picture, LONG left, LONG top)
+    {
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        const std::uint32_t faceRgb = GetRValue(face) << 16 | GetGValue(face) << 8 | GetBValue(face);
+        std::array<LONG, 4> edges{picture.width, picture.height, 0, 0};
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * picture.width + x);
+                if (picture.transparent[i] || picture.rgb[i] == faceRgb)
+                    continue;
+                edges = {std::min<LONG>(edges[0], x), std::min<LONG>(edges[1], y), std::max<LONG>(edges[2], x + 1),
+                         std::max<LONG>(edges[3], y + 1)};
+            }
+        EXPECT_LT(edges[0], edges[2]) << "the picture leaves no ink";
+        return {left + edges[0], top + edges[1], left + edges[2], top + edges[3]};
     }
 
     // The captured icon as the Save button writes it, in a file of its own.
@@ -187,12 +208,12 @@ TEST_F(FileInspection, IconIsPlacedCentredAtItsOwnSizeOverTheFaceColour)
 {
     folder_.AddFile("centro.txt");
     Open();
-    // The placeholder before any selection: 32 x 32 at (23, 23).
-    const auto [left, top, right, bottom] = PaintedEdges();
-    EXPECT_GE(left, 23);
-    EXPECT_GE(top, 23);
-    EXPECT_LE(right, 55);
-    EXPECT_LE(bottom, 55);
+    // The placeholder before any selection: 32 x 32 at (23, 23), its ink where its own opaque pixels
+    // of another colour than the face are.
+    const IconPicture placeholder = ReadIconPicture(Icon().Handle());
+    ASSERT_EQ(placeholder.width, 32);
+    ASSERT_EQ(placeholder.height, 32);
+    EXPECT_EQ(PaintedEdges(), InkEdgesAt(placeholder, 23, 23));
 
     // A captured icon whose only transparent pixels are its border: drawn from (24, 24) to (54, 54).
     Icon().SetHandle(MakeTestIcon(32, 32, RGB(200, 0, 0)));

@@ -6,6 +6,7 @@
 
 #include "HintFixture.h"
 #include "lists/DirectoryListBox.h"
+#include "lists/FileListBox.h"
 #include "vcl/BitBtn.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
@@ -91,6 +92,7 @@ TEST_F(HintCancel, EachEventStopsAHintStillAwaited)
         EXPECT_FALSE(HintShown());
         timers_->Advance(10000);
         EXPECT_FALSE(HintShown());
+        MoveTo(form_->Handle(), {2, 2});  // the next row's move is then a move
     }
 }
 
@@ -140,15 +142,32 @@ TEST_F(HintCancel, ALateOrStaleLeaveMessageCancelsNothing)
     // A leave message that comes while the pointer is back on the control.
     POINT centre = Centre(form_->CloseBtn->Handle());
     ClientToScreen(form_->CloseBtn->Handle(), &centre);
-    SetCursorPos(centre.x, centre.y);
-    // The move reaches the display's pointer a little later (much later under emulation).
-    POINT cursor{};
-    for (int tries = 0; tries < 100 && (GetCursorPos(&cursor), cursor.x != centre.x || cursor.y != centre.y); ++tries)
-        Sleep(10);
-    ASSERT_EQ(cursor.x, centre.x);
-    ASSERT_EQ(cursor.y, centre.y);
+    PlacePointer(centre);
     Send(form_->CloseBtn->Handle(), WM_MOUSELEAVE);
     EXPECT_EQ(ShownHint(), "Chiude il programma");
+}
+
+TEST_F(HintCancel, TheSystemIsAskedToLookForTheLeaveEvery20Milliseconds)
+{
+    // Wine looks whether the pointer has left a tracked window only at the tracking's hover interval,
+    // 400 ms unless asked: the hint would stay that long after the pointer has left the window.
+    HWND list = form_->FileListBox1->Handle();
+    POINT centre = Centre(list);
+    ClientToScreen(list, &centre);
+    TRACKMOUSEEVENT tracked{sizeof tracked, TME_QUERY, nullptr, 0};
+    // The system tracks a window only while the real pointer is over it; under emulation a late
+    // report of the pointer's earlier place has been seen to take it away again meanwhile.
+    for (int attempt = 0; attempt < 3 && tracked.hwndTrack != list; ++attempt) {
+        PlacePointer(centre);
+        MoveTo(form_->Handle(), {2, 2});
+        RestOn(form_->FileListBox1);
+        ASSERT_TRUE(HintShown());
+        tracked = {sizeof tracked, TME_QUERY, nullptr, 0};
+        ASSERT_TRUE(TrackMouseEvent(&tracked));
+    }
+    EXPECT_EQ(tracked.hwndTrack, list);
+    EXPECT_TRUE(tracked.dwFlags & TME_LEAVE);
+    EXPECT_LE(tracked.dwHoverTime, 20u);
 }
 
 TEST_F(HintCancel, ActivatingAnotherWindowCancels)
@@ -175,17 +194,18 @@ TEST_F(HintCancel, NoHintWhileTheProgramIsNotTheActiveApplication)
     PumpMessages();
     EXPECT_FALSE(HintShown());
 
-    MoveOnto(form_->BitBtn1);
+    // The pointer moves on the button, each time to another point.
+    MoveTo(form_->BitBtn1->Handle(), {10, 10});
     timers_->Advance(100);
     EXPECT_FALSE(HintShown());
     // Resting on: still none while another program is active.
-    MoveOnto(form_->BitBtn1);
+    MoveTo(form_->BitBtn1->Handle(), {11, 10});
     timers_->Advance(100);
     EXPECT_FALSE(HintShown());
 
     SetForegroundWindow(form_->Handle());
     PumpMessages();
-    MoveOnto(form_->BitBtn1);
+    MoveTo(form_->BitBtn1->Handle(), {12, 10});
     timers_->Advance(100);
     EXPECT_EQ(ShownHint(), "Per salvare l'icona");
 }

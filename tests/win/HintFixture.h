@@ -80,6 +80,28 @@ protected:
         timers_->Advance(100);
     }
 
+    // The real pointer moves to `screenPoint`. Wine answers where the pointer is from its own record
+    // for 100 ms after a move, then asks the display, which has been seen to report the place from
+    // before for a while (under emulation most): the pointer stands there once the display says so too.
+    static void PlacePointer(POINT screenPoint)
+    {
+        SetCursorPos(screenPoint.x, screenPoint.y);
+        DWORD since = GetTickCount();
+        bool placed = false;
+        for (int tries = 0; tries < 300 && !placed; ++tries) {
+            POINT cursor{};
+            GetCursorPos(&cursor);
+            if (cursor.x != screenPoint.x || cursor.y != screenPoint.y) {
+                SetCursorPos(screenPoint.x, screenPoint.y);
+                since = GetTickCount();
+            } else {
+                placed = GetTickCount() - since > 200;
+            }
+            Sleep(10);
+        }
+        ASSERT_TRUE(placed) << "the pointer did not stay at " << screenPoint.x << "," << screenPoint.y;
+    }
+
     THintWindow& HintWindow()
     {
         for (int i = 0; i < application_->ComponentCount(); ++i)

@@ -45,9 +45,12 @@ TEST_P(LabelFont, AChangeAfterMeasuringLeavesNoFontBehind)
 INSTANTIATE_TEST_SUITE_P(
     Changes, LabelFont,
     ::testing::Values(
-        // Measured again at once in the new font: under Wine the DC lets the old font go then, so this
-        // row shows the fault only where DeleteObject refuses a selected font, as on Windows.
-        FontChangeRow{"AnotherFont", [](TLabel& label) { label.SetFont(FontDescription{"Arial", -14}); }},
+        // Evidence on Windows only, no coverage under Wine: measured again at once in the new font,
+        // where Wine's DC lets the old font go, so that it passes under Wine whatever the label does
+        // with its old font. On Windows, whose DeleteObject refuses a font still selected, it fails
+        // when the label keeps the old one selected.
+        FontChangeRow{"AnotherFont_EvidenceOnWindowsOnly",
+                      [](TLabel& label) { label.SetFont(FontDescription{"Arial", -14}); }},
         // Changed in place: nothing is measured until the next text.
         FontChangeRow{"Bold", [](TLabel& label) { label.Font().SetBold(true); }},
         FontChangeRow{"Height", [](TLabel& label) { label.Font().SetHeight(-20); }}),
