@@ -1,27 +1,73 @@
 #include "icon/FullColourWriter.h"
 
+#include <algorithm>
+
 #include "icon/FullColourIco.h"
 #include "icon/IconPixels.h"
 #include "icon/PngEncoder.h"
+#include "platform/ComApartment.h"
+#include "platform/Errors.h"
+
+namespace {
+
+// The PNG bytes of the picture, encoded on a thread of its own in an apartment of its own. The picture
+// must stay where it is until the encoding is waited for.
+std::future<std::vector<std::uint8_t>> EncodingStarted(const BgraImage& picture)
+{
+    return std::async(std::launch::async, [&picture] {
+        const ComApartment apartment;  // the image codec is a COM object
+        return EncodePng(picture);
+    });
+}
+
+}  // namespace
+
+void FullColourImages::Add(HICON icon)
+{
+    auto image = std::make_unique<Image>(Image{ReadIconPixels(icon), {}});
+    const BgraImage& pixels = image->pixels;
+    if (!IsIconImageSize(pixels.width, pixels.height))
+        throw EInvalidGraphic(L"Bitmap image is not valid");
+    // Windows Vista and later store the 256-pixel image compressed.
+    if (pixels.width == kPngStoredIconSize && pixels.height == kPngStoredIconSize)
+        image->png = EncodingStarted(pixels);
+    images_.push_back(std::move(image));
+}
+
+std::vector<std::uint8_t> FullColourImages::IconFile()
+{
+    std::vector<Image*> bySize;
+    for (const std::unique_ptr<Image>& image : images_)
+        bySize.push_back(image.get());
+    std::stable_sort(bySize.begin(), bySize.end(),
+                     [](const Image* a, const Image* b) { return a->pixels.width < b->pixels.width; });
+    std::vector<std::vector<std::uint8_t>> pngs;
+    pngs.reserve(bySize.size());
+    for (Image* image : bySize)
+        pngs.push_back(image->png.valid() ? image->png.get() : std::vector<std::uint8_t>());
+    std::vector<IcoImage> entries;
+    for (std::size_t i = 0; i < bySize.size(); ++i)
+        entries.push_back({bySize[i]->pixels.width, bySize[i]->pixels.height, bySize[i]->pixels.pixels, pngs[i]});
+    return EncodeFullColourIcoFile(entries);
+}
+
+std::vector<std::uint8_t> FullColourImages::LargestAsPng()
+{
+    const auto largest = std::max_element(images_.begin(), images_.end(), [](const auto& a, const auto& b) {
+        return a->pixels.width < b->pixels.width;
+    });
+    if (largest == images_.end())
+        throw EInvalidGraphic(L"Bitmap image is not valid");
+    Image& image = **largest;
+    return image.png.valid() ? image.png.get() : EncodePng(image.pixels);
+}
 
 std::vector<std::uint8_t> WriteFullColourIconFile(std::span<const HICON> icons)
 {
-    std::vector<BgraImage> pictures;
-    std::vector<std::vector<std::uint8_t>> pngs;
-    pictures.reserve(icons.size());
-    pngs.reserve(icons.size());
-    for (HICON icon : icons) {
-        pictures.push_back(ReadIconPixels(icon));
-        const BgraImage& picture = pictures.back();
-        // Windows Vista and later store the 256-pixel image compressed.
-        const bool large = picture.width == kPngStoredIconSize && picture.height == kPngStoredIconSize;
-        pngs.push_back(large ? EncodePng(picture) : std::vector<std::uint8_t>());
-    }
-    std::vector<IcoImage> images;
-    images.reserve(icons.size());
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        images.push_back({pictures[i].width, pictures[i].height, pictures[i].pixels, pngs[i]});
-    return EncodeFullColourIcoFile(images);
+    FullColourImages images;
+    for (HICON icon : icons)
+        images.Add(icon);
+    return images.IconFile();
 }
 
 std::vector<std::uint8_t> WritePngFile(HICON icon)

@@ -1,5 +1,7 @@
 #include "main/CaptureFiles.h"
 
+#include <iterator>
+
 #include "icon/FullColourIco.h"
 #include "icon/FullColourWriter.h"
 #include "icon/Icon.h"
@@ -8,28 +10,30 @@
 
 namespace {
 
-// The images of a full-colour file, smallest first: each size the shell gives the file's icon at, and
-// where it gives none of a size (a file past MAX_PATH has no item to ask), the image shown at its own
-// size. An icon of another size than asked is never taken for that size.
-std::vector<UniqueIcon> ImagesOf(const TIcon& shown, const std::wstring& sourcePath)
+// The images of the full-colour file types: each size the shell gives the file's icon at, and where it
+// gives none of a size (a file past MAX_PATH has no item to ask), the image shown at its own size. An
+// icon of another size than asked is never taken for that size. The largest are asked first: the PNG
+// encoding of the 256-pixel image then runs while the shell gives the others, and a PNG file needs
+// no more than the largest.
+void AddImages(FullColourImages& images, const TIcon& shown, const std::wstring& sourcePath, CaptureFileType type)
 {
-    UniqueIcon own = shown.ImageAtOwnSize();
+    const UniqueIcon own = shown.ImageAtOwnSize();
     if (!own)
         throw EInvalidGraphic(L"Icon image is not valid");
-    std::vector<UniqueIcon> images;
     if (!sourcePath.empty()) {
         const int ownSize = IconWidth(own.get());
-        for (int size : kFullColourIconSizes) {
-            UniqueIcon sized = ShellIconAtSize(sourcePath, size);
-            if (IconWidth(sized.get()) == size)
-                images.push_back(std::move(sized));
-            else if (size == ownSize)
-                images.push_back(std::move(own));
+        for (auto size = std::rbegin(kFullColourIconSizes); size != std::rend(kFullColourIconSizes); ++size) {
+            const UniqueIcon sized = ShellIconAtSize(sourcePath, *size);
+            if (IconWidth(sized.get()) == *size)
+                images.Add(sized.get());
+            else if (ownSize == *size)
+                images.Add(own.get());
+            if (type == CaptureFileType::Png && !images.Empty())
+                return;
         }
     }
-    if (images.empty())
-        images.push_back(std::move(own));
-    return images;
+    if (images.Empty())
+        images.Add(own.get());
 }
 
 }  // namespace
@@ -47,11 +51,7 @@ std::vector<std::uint8_t> CaptureFileBytes(TIcon& shown, const std::wstring& sou
 {
     if (type == CaptureFileType::SixteenColourIcon)
         return shown.SaveBytes();
-    const std::vector<UniqueIcon> images = ImagesOf(shown, sourcePath);
-    if (type == CaptureFileType::Png)
-        return WritePngFile(images.back().get());
-    std::vector<HICON> handles;
-    for (const UniqueIcon& image : images)
-        handles.push_back(image.get());
-    return WriteFullColourIconFile(handles);
+    FullColourImages images;
+    AddImages(images, shown, sourcePath, type);
+    return type == CaptureFileType::Png ? images.LargestAsPng() : images.IconFile();
 }
