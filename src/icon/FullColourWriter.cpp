@@ -24,13 +24,28 @@ std::future<std::vector<std::uint8_t>> EncodingStarted(const BgraImage& picture)
 
 void FullColourImages::Add(HICON icon)
 {
-    auto image = std::make_unique<Image>(Image{ReadIconPixels(icon), {}});
-    const BgraImage& pixels = image->pixels;
+    Add(ReadIconPixels(icon));
+}
+
+bool FullColourImages::AddOfSize(HICON icon, int size)
+{
+    if (!icon)
+        return false;
+    BgraImage pixels = ReadIconPixels(icon);
+    if (pixels.width != size || pixels.height != size)
+        return false;
+    Add(std::move(pixels));
+    return true;
+}
+
+void FullColourImages::Add(BgraImage pixels)
+{
     if (!IsIconImageSize(pixels.width, pixels.height))
         throw EInvalidGraphic(L"Bitmap image is not valid");
+    auto image = std::make_unique<Image>(Image{std::move(pixels), {}});
     // Windows Vista and later store the 256-pixel image compressed.
-    if (pixels.width == kPngStoredIconSize && pixels.height == kPngStoredIconSize)
-        image->png = EncodingStarted(pixels);
+    if (image->pixels.width == kPngStoredIconSize && image->pixels.height == kPngStoredIconSize)
+        image->png = EncodingStarted(image->pixels);
     images_.push_back(std::move(image));
 }
 

@@ -24,6 +24,9 @@ public:
     FullColourImages& operator=(const FullColourImages&) = delete;
 
     void Add(HICON icon);
+    // Adds the icon where its image is `size` x `size` pixels; false, adding nothing, where it is none
+    // of that size or no icon.
+    bool AddOfSize(HICON icon, int size);
     bool Empty() const { return images_.empty(); }
 
     // The complete bytes of an ICO file holding every image added, smallest first, each in 32-bit colour
@@ -41,6 +44,8 @@ private:
     };
     // Each image where it was made, while an encoding may read it; in the order added.
     std::vector<std::unique_ptr<Image>> images_;
+
+    void Add(BgraImage pixels);
 };
 
 // The complete bytes of an ICO file holding each icon's image, smallest first: the FullColourImages of

@@ -23,10 +23,7 @@ void AddImages(FullColourImages& images, const TIcon& shown, const std::wstring&
     if (!sourcePath.empty()) {
         const int ownSize = IconWidth(own.get());
         for (auto size = std::rbegin(kFullColourIconSizes); size != std::rend(kFullColourIconSizes); ++size) {
-            const UniqueIcon sized = ShellIconAtSize(sourcePath, *size);
-            if (IconWidth(sized.get()) == *size)
-                images.Add(sized.get());
-            else if (ownSize == *size)
+            if (!images.AddOfSize(ShellIconAtSize(sourcePath, *size).get(), *size) && ownSize == *size)
                 images.Add(own.get());
             if (type == CaptureFileType::Png && !images.Empty())
                 return;
