@@ -82,17 +82,9 @@ void TFileListBox::Fill(NameTable names, NameReaches reaches)
     SendMessageA(list, LB_SETCOUNT, names_.Size(), 0);
 }
 
-std::optional<std::size_t> TFileListBox::Selected() const
-{
-    int index = ItemIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= names_.Size())
-        return std::nullopt;
-    return static_cast<std::size_t>(index);
-}
-
 std::string TFileListBox::FileName() const
 {
-    std::optional<std::size_t> index = Selected();
+    std::optional<std::size_t> index = SelectedItem();
     if (!index)
         return {};
     const NameReach& reach = reaches_[*index];
@@ -108,7 +100,7 @@ std::string TFileListBox::FileName() const
 
 std::wstring TFileListBox::WideFileName() const
 {
-    std::optional<std::size_t> index = Selected();
+    std::optional<std::size_t> index = SelectedItem();
     if (!index)
         return {};
     return WideReachingPath(folder_.widePath, std::string(names_[*index]), reaches_[*index]);
@@ -126,9 +118,8 @@ void TFileListBox::SetItemIndex(int index)
 
 std::string TFileListBox::Item(int index) const
 {
-    return index >= 0 && static_cast<std::size_t>(index) < names_.Size()
-               ? std::string(names_[static_cast<std::size_t>(index)])
-               : std::string();
+    const std::optional<std::size_t> held = HeldItem(index);
+    return held ? std::string(names_[*held]) : std::string();
 }
 
 LRESULT TFileListBox::FindItem(WPARAM start, const std::wstring& text, bool whole) const

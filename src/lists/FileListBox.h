@@ -71,8 +71,6 @@ private:
     // The index of the first item after `start` whose name begins with `text` (or equals it, when
     // `whole`), as the lists compare names; LB_ERR when there is none.
     LRESULT FindItem(WPARAM start, const std::wstring& text, bool whole) const;
-    // The selected item's index in names_; nullopt when none is selected.
-    std::optional<std::size_t> Selected() const;
     void Click();
     void Search(const std::string& prefix);
 
