@@ -24,32 +24,9 @@ void MainWindowTest::TearDown()
     Form1 = nullptr;
 }
 
-std::wstring WideWindowText(HWND window)
-{
-    int length = GetWindowTextLengthW(window);
-    std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
-    wide.resize(static_cast<size_t>(GetWindowTextW(window, wide.data(), length + 1)));
-    return wide;
-}
-
 std::string WindowText(HWND window)
 {
     return Narrow(WideWindowText(window));
-}
-
-std::string ClassName(HWND window)
-{
-    char name[256] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-RECT RectInParent(HWND window)
-{
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
 }
 
 LOGFONTA FontOf(HWND window)

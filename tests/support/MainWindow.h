@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Fixtures.h"
+#include "WindowReading.h"
 #include "main/Unit1.h"
 #include "vcl/Application.h"
 
@@ -26,11 +27,10 @@ protected:
 
 // The control's window text, read as another process would (in its wide form), and that narrowed to
 // the ANSI code page as the ANSI calls show it.
-std::wstring WideWindowText(HWND window);
+using window_reading::WideWindowText;
 std::string WindowText(HWND window);
-std::string ClassName(HWND window);
-// The window's rectangle in its parent's client coordinates.
-RECT RectInParent(HWND window);
+using window_reading::ClassName;
+using window_reading::RectInParent;
 LOGFONTA FontOf(HWND window);
 // What Windows does when the window `form` reaches a monitor of `dpi`: asks for its size at the new
 // DPI, then tells it of the change with the rectangle Windows suggests. Wine gives every monitor the
