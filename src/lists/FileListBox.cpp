@@ -1,17 +1,17 @@
 #include "lists/FileListBox.h"
 
 #include <cstring>
+#include <utility>
 
 #include "lists/ListedName.h"
 #include "lists/NameComparison.h"
 #include "platform/AnsiText.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
-#include "vcl/Screen.h"
 
 TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
-                           FolderReading* start)
-    : TOwnerDrawnList(owner, parent, kListBox, LBN_SELCHANGE)
+                           FolderReading* start, MillisecondClock clock, TScreen& screen)
+    : TOwnerDrawnList(owner, parent, kListBox, LBN_SELCHANGE), clock_(std::move(clock)), screen_(screen)
 {
     // Unsorted on purpose: the names are sorted once per reading, not one insertion at a time. The names
     // live in this object and the list box only counts them (LBS_NODATA): a list box that keeps its
@@ -65,7 +65,7 @@ void TFileListBox::ReadFileNames(FolderReading* read)
         Fill(std::move(read->fileNames), std::move(read->fileReaches));
         return;
     }
-    BusyCursor busy;
+    BusyCursor busy(screen_);
     FolderReading reading = ReadFolder(folder_, FolderParts::Files, &busy);
     Fill(std::move(reading.fileNames), std::move(reading.fileReaches));
 }
@@ -187,7 +187,7 @@ LRESULT TFileListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     if (message == WM_CHAR) {
-        TypeAheadSearch::Outcome outcome = search_.Press(static_cast<char>(wParam), Clock());
+        TypeAheadSearch::Outcome outcome = search_.Press(static_cast<char>(wParam), clock_());
         if (outcome.search)
             Search(search_.Prefix());
         if (outcome.consumed)

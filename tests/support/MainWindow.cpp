@@ -1,21 +1,29 @@
 #include "MainWindow.h"
 
+#include <utility>
 #include <vector>
 
 namespace testing_support {
 
-void MainWindowTest::OpenWindow(const std::string& folder)
+void MainWindowTest::OpenWindow(const std::string& folder, const HintTimersMaker& makeHintTimers)
 {
     if (!folder.empty()) {
         ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
     }
-    application_ = std::make_unique<TApplication>();
+    application_ = std::make_unique<TApplication>(makeHintTimers);
     application_->Initialize();
     application_->SetTitle("Zefirolo");
     application_->CreateForm(form_);
     Form1 = form_;
     form_->Show();
     PumpMessages();
+}
+
+TFileListBox* MainWindowTest::AddFileList(TFileListBox::MillisecondClock clock, TScreen& screen)
+{
+    const RECT place{8, 112, 8 + 145, 112 + 137};  // the window's own file list, at 96 dpi
+    const FontDescription font{"MS Sans Serif", -11, false, ANSI_CHARSET};
+    return form_->Create<TFileListBox>(form_, place, font, nullptr, std::move(clock), screen);
 }
 
 void MainWindowTest::TearDown()

@@ -10,16 +10,23 @@
 
 #include "Fixtures.h"
 #include "WindowReading.h"
+#include "lists/FileListBox.h"
 #include "main/Unit1.h"
 #include "vcl/Application.h"
+#include "vcl/HintTimers.h"
+#include "vcl/Screen.h"
 
 namespace testing_support {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    // Makes the window with `folder` as the process's current folder (empty: the test's own folder).
-    void OpenWindow(const std::string& folder = {});
+    // Makes the window with `folder` as the process's current folder (empty: the test's own folder), and
+    // the application with the hint timers `makeHintTimers` makes.
+    void OpenWindow(const std::string& folder = {}, const HintTimersMaker& makeHintTimers = MakeWindowHintTimers);
     void TearDown() override;
+    // A file list of the test's own on the open window, where the window's list stands, showing the
+    // current folder: its typing search reads `clock`, and its hourglass shows on `screen`.
+    TFileListBox* AddFileList(TFileListBox::MillisecondClock clock, TScreen& screen = Screen());
 
     std::unique_ptr<TApplication> application_;
     TForm1* form_ = nullptr;  // owned by application_
