@@ -17,8 +17,9 @@ struct ShellFileInfo {
     char szTypeName[80] = {};
 };
 
-// The shell's facts of the file at `path`, into `info`. The shell's path parser takes no `\\?\` path, and loses some files reached through a short
-// name: those are asked as the wide path's are. Returns SHGetFileInfoA's result.
+// The shell's facts of the file at `path`, into `info`. The shell's path parser takes no `\\?\` path,
+// and loses some files reached through a short name: those are asked as the wide path's are. Returns
+// SHGetFileInfoA's result.
 DWORD_PTR QueryShellFileInfo(const std::string& path, ShellFileInfo& info);
 
 // The same for a file at a wide path (plain or `\\?\`), by its own names: through the shell's item

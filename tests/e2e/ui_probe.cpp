@@ -76,6 +76,8 @@ std::string TextOf(HWND window)
     return Narrow(window_reading::WideWindowText(window));
 }
 
+using window_reading::ClassName;
+
 HWND VisibleWindow(const char* caption, const char* className = nullptr)
 {
     HWND window = FindWindowA(className, caption);
@@ -103,7 +105,7 @@ POINT ClientPlace(HWND parent, HWND child)
 HWND Control(HWND window, const std::string& name)
 {
     for (HWND child : Children(window)) {
-        std::string kind = window_reading::ClassName(child);
+        std::string kind = ClassName(child);
         POINT place = ClientPlace(window, child);
         if (kind == "Button" && TextOf(child) == name)
             return child;
@@ -172,7 +174,7 @@ HWND MessageBoxWindow(const char* title)
 HWND OwnedMessageBox(HWND owner)
 {
     for (HWND top : Children(GetDesktopWindow()))
-        if (window_reading::ClassName(top) == "#32770" && IsWindowVisible(top) && GetWindow(top, GW_OWNER) == owner)
+        if (ClassName(top) == "#32770" && IsWindowVisible(top) && GetWindow(top, GW_OWNER) == owner)
             return top;
     return nullptr;
 }
@@ -181,7 +183,7 @@ std::string MessageText(HWND box)
 {
     std::string text;
     for (HWND child : Children(box))
-        if (window_reading::ClassName(child) == "Static" && GetDlgCtrlID(child) == 0xFFFF)
+        if (ClassName(child) == "Static" && GetDlgCtrlID(child) == 0xFFFF)
             text = TextOf(child);
     return text;
 }
@@ -197,7 +199,7 @@ HWND TaskbarButton()
     for (HWND child : Children(taskbar)) {
         RECT rect{};
         GetWindowRect(child, &rect);
-        if (window_reading::ClassName(child) == "Button" && IsWindowVisible(child) && rect.left > 0)
+        if (ClassName(child) == "Button" && IsWindowVisible(child) && rect.left > 0)
             buttons.push_back(child);
     }
     return buttons.size() == 1 ? buttons[0] : nullptr;
@@ -313,9 +315,9 @@ void PrintLayout(HWND window, int argc, char** argv)
     std::vector<int> listItems;  // the list boxes' item heights, top first: the folders, the files
     int dropItems = -1;
     for (HWND child : all) {
-        if (window_reading::ClassName(child) == "ListBox")
+        if (ClassName(child) == "ListBox")
             listItems.push_back(static_cast<int>(SendMessageW(child, LB_GETITEMHEIGHT, 0, 0)));
-        if (window_reading::ClassName(child) == "ComboBox")
+        if (ClassName(child) == "ComboBox")
             dropItems = static_cast<int>(SendMessageW(child, CB_GETITEMHEIGHT, 0, 0));
     }
     listItems.resize(2, -1);
@@ -324,8 +326,8 @@ void PrintLayout(HWND window, int argc, char** argv)
     for (HWND child : all) {
         RECT rect = window_reading::RectInParent(child);
         std::wstring text = window_reading::WideWindowText(child);
-        std::printf("window\t%s\t%s\t%ld %ld %ld %ld\t%d\t%s\n", window_reading::ClassName(GetParent(child)).c_str(),
-                    window_reading::ClassName(child).c_str(), rect.left, rect.top, rect.right, rect.bottom,
+        std::printf("window\t%s\t%s\t%ld %ld %ld %ld\t%d\t%s\n", ClassName(GetParent(child)).c_str(),
+                    ClassName(child).c_str(), rect.left, rect.top, rect.right, rect.bottom,
                     TextWidth(screen.get(), fonts.bold, text), Narrow(text).c_str());
     }
     for (int i = 3; i < argc; ++i)
@@ -339,7 +341,7 @@ bool PrintPixels(HWND window)
     Descendants(window, all);
     HWND image = nullptr;
     for (HWND child : all)
-        if (window_reading::ClassName(child) == "TImage")
+        if (ClassName(child) == "TImage")
             image = child;
     if (!image)
         return false;
@@ -475,7 +477,7 @@ int main(int argc, char** argv)
         // The value labels stand at x 280, in the rows of the name, the type and the size.
         for (int row : {24, 44, 64})
             for (HWND child : Children(window))
-                if (window_reading::ClassName(child) == "Static" && ClientPlace(window, child).x == 280 &&
+                if (ClassName(child) == "Static" && ClientPlace(window, child).x == 280 &&
                     ClientPlace(window, child).y == row)
                     std::printf("%s\n", TextOf(child).c_str());
         return 0;
@@ -488,7 +490,7 @@ int main(int argc, char** argv)
         GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
         if (!info.hwndFocus)
             return 1;
-        std::printf("%s %s\n", window_reading::ClassName(info.hwndFocus).c_str(), TextOf(info.hwndFocus).c_str());
+        std::printf("%s %s\n", ClassName(info.hwndFocus).c_str(), TextOf(info.hwndFocus).c_str());
         return 0;
     }
     if (command == "message" && argc == 3) {
@@ -524,11 +526,11 @@ int main(int argc, char** argv)
                 continue;
             RECT rect{};
             GetWindowRect(top, &rect);
-            std::printf("%s \"%s\" %ld %ld %ld %ld\n", window_reading::ClassName(top).c_str(), TextOf(top).c_str(), rect.left, rect.top,
+            std::printf("%s \"%s\" %ld %ld %ld %ld\n", ClassName(top).c_str(), TextOf(top).c_str(), rect.left, rect.top,
                         rect.right, rect.bottom);
             for (HWND child : Children(top)) {
                 GetWindowRect(child, &rect);
-                std::printf("  %s \"%s\" %ld %ld %ld %ld%s\n", window_reading::ClassName(child).c_str(), TextOf(child).c_str(), rect.left,
+                std::printf("  %s \"%s\" %ld %ld %ld %ld%s\n", ClassName(child).c_str(), TextOf(child).c_str(), rect.left,
                             rect.top, rect.right, rect.bottom, IsWindowVisible(child) ? "" : " hidden");
             }
         }
