@@ -101,6 +101,17 @@ TEST_F(FileList, FolderOfHiddenAndSystemFilesOnlyIsEmpty)
     EXPECT_EQ(list_->Count(), 0);
 }
 
+TEST_F(FileList, AnIndexOfNoItemHasNoText)
+{
+    folder_.AddFile("alfa.txt");
+    folder_.AddFile("beta.txt");
+    Open();
+    ASSERT_EQ(list_->Count(), 2);
+    EXPECT_EQ(list_->Item(1), "beta.txt");
+    for (int index : {-1, 2, 3})
+        EXPECT_EQ(list_->Item(index), "") << "item " << index;
+}
+
 TEST_F(FileList, FullPathJoinsFolderAndName)
 {
     folder_.AddFile("a.txt");
