@@ -21,7 +21,7 @@ void MainWindowTest::OpenWindow(const std::string& folder, const HintTimersMaker
 
 TFileListBox* MainWindowTest::AddFileList(TFileListBox::MillisecondClock clock, TScreen& screen)
 {
-    const RECT place{8, 112, 8 + 145, 112 + 137};  // the window's own file list, at 96 dpi
+    const RECT place{8, 112, 8 + 145, 112 + 137};  // the design place of the window's own file list
     const FontDescription font{"MS Sans Serif", -11, false, ANSI_CHARSET};
     return form_->Create<TFileListBox>(form_, place, font, nullptr, std::move(clock), screen);
 }
