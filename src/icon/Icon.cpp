@@ -49,10 +49,10 @@ void TIcon::LoadFromBytes(std::vector<std::uint8_t> bytes)
     Changed();
 }
 
-void TIcon::SetHandle(HICON handle)
+void TIcon::SetHandle(UniqueIcon handle)
 {
     // The previous image goes at once: its handle destroyed, its bytes freed.
-    handle_.reset(handle);
+    handle_ = std::move(handle);
     bytes_.clear();
     bytes_.shrink_to_fit();
     fromBytes_ = false;

@@ -16,8 +16,8 @@ public:
 
     // A new image from ICO file bytes only; its handle is made when it is first needed.
     void LoadFromBytes(std::vector<std::uint8_t> bytes);
-    // A new image from a handle only, which the icon now owns; a zero handle leaves an empty image.
-    void SetHandle(HICON handle);
+    // A new image from a handle only, which the icon now owns; no handle leaves an empty image.
+    void SetHandle(UniqueIcon handle);
 
     // The handle, made from the file bytes if there is none yet; nullptr for an empty image.
     HICON Handle();

@@ -83,10 +83,10 @@ void TDirectoryListBox::BuildItems(const std::vector<Subfolder>& subfolders)
 
 void TDirectoryListBox::OpenSelected()
 {
-    int index = ItemIndex();
-    if (index < 0 || static_cast<size_t>(index) >= items_.size())
+    const std::optional<std::size_t> index = SelectedItem();
+    if (!index)
         return;
-    const FolderItem& item = items_[static_cast<size_t>(index)];
+    const FolderItem& item = items_[*index];
     if (item.picture == FolderPicture::Current)
         return;
     // A copy: the build replaces the items. An item that nothing reaches (an empty path) opens as a

@@ -57,10 +57,10 @@ void TDriveComboBox::LayOutHeights()
 
 void TDriveComboBox::Act()
 {
-    int index = ItemIndex();
-    if (index < 0 || static_cast<size_t>(index) >= drives_.size())
+    const std::optional<std::size_t> index = SelectedItem();
+    if (!index)
         return;
-    char letter = drives_[static_cast<size_t>(index)].letter;
+    char letter = drives_[*index].letter;
     if (letter == drive_)
         return;
     // The selector shows the drive chosen even when the folder list cannot enter it.

@@ -1,17 +1,17 @@
 #include "lists/FileListBox.h"
 
 #include <cstring>
+#include <utility>
 
 #include "lists/ListedName.h"
 #include "lists/NameComparison.h"
 #include "platform/AnsiText.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
-#include "vcl/Screen.h"
 
 TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
-                           FolderReading* start)
-    : TOwnerDrawnList(owner, parent, kListBox, LBN_SELCHANGE)
+                           FolderReading* start, MillisecondClock clock, TScreen& screen)
+    : TOwnerDrawnList(owner, parent, kListBox, LBN_SELCHANGE), clock_(std::move(clock)), screen_(screen)
 {
     // Unsorted on purpose: the names are sorted once per reading, not one insertion at a time. The names
     // live in this object and the list box only counts them (LBS_NODATA): a list box that keeps its
@@ -65,7 +65,7 @@ void TFileListBox::ReadFileNames(FolderReading* read)
         Fill(std::move(read->fileNames), std::move(read->fileReaches));
         return;
     }
-    BusyCursor busy;
+    BusyCursor busy(screen_);
     FolderReading reading = ReadFolder(folder_, FolderParts::Files, &busy);
     Fill(std::move(reading.fileNames), std::move(reading.fileReaches));
 }
@@ -82,17 +82,9 @@ void TFileListBox::Fill(NameTable names, NameReaches reaches)
     SendMessageA(list, LB_SETCOUNT, names_.Size(), 0);
 }
 
-std::optional<std::size_t> TFileListBox::Selected() const
-{
-    int index = ItemIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= names_.Size())
-        return std::nullopt;
-    return static_cast<std::size_t>(index);
-}
-
 std::string TFileListBox::FileName() const
 {
-    std::optional<std::size_t> index = Selected();
+    std::optional<std::size_t> index = SelectedItem();
     if (!index)
         return {};
     const NameReach& reach = reaches_[*index];
@@ -108,7 +100,7 @@ std::string TFileListBox::FileName() const
 
 std::wstring TFileListBox::WideFileName() const
 {
-    std::optional<std::size_t> index = Selected();
+    std::optional<std::size_t> index = SelectedItem();
     if (!index)
         return {};
     return WideReachingPath(folder_.widePath, std::string(names_[*index]), reaches_[*index]);
@@ -126,9 +118,8 @@ void TFileListBox::SetItemIndex(int index)
 
 std::string TFileListBox::Item(int index) const
 {
-    return index >= 0 && static_cast<std::size_t>(index) < names_.Size()
-               ? std::string(names_[static_cast<std::size_t>(index)])
-               : std::string();
+    const std::optional<std::size_t> held = HeldItem(index);
+    return held ? std::string(names_[*held]) : std::string();
 }
 
 LRESULT TFileListBox::FindItem(WPARAM start, const std::wstring& text, bool whole) const
@@ -196,7 +187,7 @@ LRESULT TFileListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     if (message == WM_CHAR) {
-        TypeAheadSearch::Outcome outcome = search_.Press(static_cast<char>(wParam), Clock());
+        TypeAheadSearch::Outcome outcome = search_.Press(static_cast<char>(wParam), clock_());
         if (outcome.search)
             Search(search_.Prefix());
         if (outcome.consumed)

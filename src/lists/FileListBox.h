@@ -14,6 +14,7 @@
 #include "lists/TypeAheadSearch.h"
 #include "platform/Paths.h"
 #include "vcl/OwnerDrawnList.h"
+#include "vcl/Screen.h"
 
 class TFileListBox : public TOwnerDrawnList {
 public:
@@ -22,9 +23,14 @@ public:
     // Reading a folder turns the pointer to the hourglass once a name lands at this position.
     static constexpr std::size_t kHourglassPosition = ::kHourglassPosition;
 
-    // Shows the current folder; its files are taken from `start` where that reading holds them.
+    // The millisecond clock of the typing search.
+    using MillisecondClock = std::function<std::uint32_t()>;
+    static std::uint32_t TickCount() { return static_cast<std::uint32_t>(GetTickCount()); }
+
+    // Shows the current folder; its files are taken from `start` where that reading holds them. The
+    // typing search reads `clock`, and a long reading shows the hourglass on `screen` (borrowed).
     TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
-                 FolderReading* start = nullptr);
+                 FolderReading* start = nullptr, MillisecondClock clock = TickCount, TScreen& screen = Screen());
 
     // The folder shown: a full path, with a trailing backslash only at a drive root.
     const std::string& Directory() const { return folder_.path; }
@@ -50,8 +56,6 @@ public:
 
     // Raised for every selection the user makes, also of the item already selected.
     std::function<void(TComponent* sender)> OnClick;
-    // The millisecond clock of the typing search; replaceable so that its timing can be checked.
-    std::function<std::uint32_t()> Clock = [] { return static_cast<std::uint32_t>(GetTickCount()); };
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -71,8 +75,6 @@ private:
     // The index of the first item after `start` whose name begins with `text` (or equals it, when
     // `whole`), as the lists compare names; LB_ERR when there is none.
     LRESULT FindItem(WPARAM start, const std::wstring& text, bool whole) const;
-    // The selected item's index in names_; nullopt when none is selected.
-    std::optional<std::size_t> Selected() const;
     void Click();
     void Search(const std::string& prefix);
 
@@ -80,4 +82,6 @@ private:
     NameTable names_;  // the items, in the order shown
     NameReaches reaches_;  // for the items, in the same order
     TypeAheadSearch search_;
+    MillisecondClock clock_;
+    TScreen& screen_;  // borrowed: the program's, or a test's that outlives the list
 };

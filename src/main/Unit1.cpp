@@ -146,7 +146,7 @@ void TForm1::FileListBox1Click(TComponent*)
     // which every reachable file has.
     const std::string path = FileListBox1->FileName();
     const std::wstring widePath = FileListBox1->WideFileName();
-    SHFILEINFOA info{};
+    ShellFileInfo info;
     if (!path.empty())
         QueryShellFileInfo(path, info);
     else if (!widePath.empty())
@@ -161,7 +161,7 @@ void TForm1::FileListBox1Click(TComponent*)
             size = std::to_string(bytes.QuadPart);
     }
 
-    Image1->Picture().Icon().SetHandle(LargeIconAtDpi(UniqueIcon(info.hIcon), widePath, Image1->Dpi()).release());
+    Image1->Picture().Icon().SetHandle(LargeIconAtDpi(std::move(info.icon), widePath, Image1->Dpi()));
     capturedFile_ = widePath;
     lblDisplayName->SetCaption(FieldText(info.szDisplayName));
     lblTypeName->SetCaption(FieldText(info.szTypeName));

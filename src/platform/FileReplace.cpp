@@ -15,8 +15,6 @@ bool PlatformReplaceStep(const wchar_t* target, const wchar_t* replacement, cons
 
 namespace {
 
-ReplaceStep replaceStep = PlatformReplaceStep;
-
 // The folder part of a full wide path, with its trailing backslash.
 std::wstring FolderOf(const std::wstring& path)
 {
@@ -149,12 +147,7 @@ bool RecoverFromFailedReplace(const std::wstring& target, const std::wstring& re
 
 }  // namespace
 
-ReplaceStep UseReplaceStep(ReplaceStep step)
-{
-    return std::exchange(replaceStep, step ? step : PlatformReplaceStep);
-}
-
-void ReplaceFileContents(const std::wstring& path, std::span<const std::uint8_t> bytes)
+void ReplaceFileContents(const std::wstring& path, std::span<const std::uint8_t> bytes, ReplaceStep replace)
 {
     std::wstring target = LongPath(path);
     // A read-only file or a folder of that name is not replaced, as creating the file over it would fail.
@@ -198,7 +191,7 @@ void ReplaceFileContents(const std::wstring& path, std::span<const std::uint8_t>
         std::wstring backup = UnusedBackupNameIn(FolderOf(target));
         if (backup.empty())
             throw EFCreateError(path);
-        if (!replaceStep(target.c_str(), temporary.Path().c_str(), backup.c_str())) {
+        if (!replace(target.c_str(), temporary.Path().c_str(), backup.c_str())) {
             if (!RecoverFromFailedReplace(target, temporary.Path(), backup))
                 throw EFCreateError(path);
         } else {

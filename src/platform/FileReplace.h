@@ -7,16 +7,16 @@
 #include <span>
 #include <string>
 
-// `path` in the wide form, in any script and of any length. Throws EFCreateError(path) when the file
-// cannot be created or replaced, EWriteError when fewer bytes reached the disk than were written.
-void ReplaceFileContents(const std::wstring& path, std::span<const std::uint8_t> bytes);
-
 // The one step that puts the written file in the target's place: the platform's ReplaceFileW with the
 // writer's flags, the replaced file kept under `backup` (or under no name when it is null). False with
 // the thread's last error set when it failed, with the files left as ReplaceFileW documents for that
-// error. A test puts a step of its own in its place to make each of those situations on real files.
+// error. A test hands in a step of its own to make each of those situations on real files.
 using ReplaceStep = bool (*)(const wchar_t* target, const wchar_t* replacement, const wchar_t* backup);
-// Makes `step` the one used (null: the platform's again); returns the one used before.
-ReplaceStep UseReplaceStep(ReplaceStep step);
 // The platform's own step.
 bool PlatformReplaceStep(const wchar_t* target, const wchar_t* replacement, const wchar_t* backup);
+
+// `path` in the wide form, in any script and of any length; an existing file is replaced by `replace`.
+// Throws EFCreateError(path) when the file cannot be created or replaced, EWriteError when fewer bytes
+// reached the disk than were written.
+void ReplaceFileContents(const std::wstring& path, std::span<const std::uint8_t> bytes,
+                         ReplaceStep replace = PlatformReplaceStep);

@@ -92,14 +92,25 @@ DWORD_PTR Query(const std::wstring& widePath, SHFILEINFOA& info, UINT flags)
     return QueryWide(widePath, info, flags);
 }
 
-}  // namespace
-
-DWORD_PTR QueryShellFileInfo(const std::string& path, SHFILEINFOA& info)
+// The record of a query, handed over: its icon from now on owned by `facts`.
+DWORD_PTR HandedOver(DWORD_PTR found, SHFILEINFOA& record, ShellFileInfo& facts)
 {
-    return Query(path, info, kFacts);
+    facts.icon.reset(record.hIcon);
+    lstrcpynA(facts.szDisplayName, record.szDisplayName, sizeof facts.szDisplayName);
+    lstrcpynA(facts.szTypeName, record.szTypeName, sizeof facts.szTypeName);
+    return found;
 }
 
-DWORD_PTR QueryShellFileInfo(const std::wstring& widePath, SHFILEINFOA& info)
+}  // namespace
+
+DWORD_PTR QueryShellFileInfo(const std::string& path, ShellFileInfo& info)
 {
-    return Query(widePath, info, kFacts);
+    SHFILEINFOA record{};
+    return HandedOver(Query(path, record, kFacts), record, info);
+}
+
+DWORD_PTR QueryShellFileInfo(const std::wstring& widePath, ShellFileInfo& info)
+{
+    SHFILEINFOA record{};
+    return HandedOver(Query(widePath, record, kFacts), record, info);
 }

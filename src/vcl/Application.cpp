@@ -37,13 +37,13 @@ private:
     TApplication& application_;
 };
 
-TApplication::TApplication()
+TApplication::TApplication(const HintTimersMaker& makeHintTimers)
 {
     icon_ = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_MAINICON));
     window_ = std::make_unique<TApplicationWindow>(*this, icon_);
     Application = this;
     // Made before any form, so that it is the first of the application's components.
-    hints_ = std::make_unique<HintController>(*this, *Create<THintWindow>());
+    hints_ = std::make_unique<HintController>(*this, *Create<THintWindow>(), makeHintTimers);
 }
 
 TApplication::~TApplication()

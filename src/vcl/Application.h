@@ -12,6 +12,7 @@
 
 #include "platform/ComApartment.h"
 #include "vcl/Component.h"
+#include "vcl/HintTimers.h"
 
 class HintController;
 class TApplicationWindow;
@@ -21,7 +22,8 @@ struct THintInfo;
 
 class TApplication : public TComponent {
 public:
-    TApplication();
+    // The hint machinery's timers are made by `makeHintTimers`.
+    explicit TApplication(const HintTimersMaker& makeHintTimers = MakeWindowHintTimers);
     ~TApplication() override;
 
     // Settles what the whole process needs before any window: no system box for a drive without a

@@ -51,19 +51,13 @@ bool IsApplicationActive()
 
 }  // namespace
 
-HintController::HintController(TApplication& application, THintWindow& window)
-    : application_(application), window_(window)
+HintController::HintController(TApplication& application, THintWindow& window, const HintTimersMaker& makeTimers)
+    : application_(application), window_(window), timers_(makeTimers(window))
 {
-    UseTimers(std::make_unique<WindowHintTimers>(window_));
+    timers_->OnFire = [this](HintTimer timer) { TimerFired(timer); };
 }
 
 HintController::~HintController() = default;
-
-void HintController::UseTimers(std::unique_ptr<HintTimers> timers)
-{
-    timers_ = std::move(timers);
-    timers_->OnFire = [this](HintTimer timer) { TimerFired(timer); };
-}
 
 TWinControl* HintController::HintControl() const
 {

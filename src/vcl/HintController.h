@@ -18,8 +18,10 @@ struct THintInfo;
 
 class HintController {
 public:
-    // Reads the hint settings and the show-hint event from `application` at each use.
-    HintController(TApplication& application, THintWindow& window);
+    // Reads the hint settings and the show-hint event from `application` at each use; its timers are
+    // made by `makeTimers` for `window`.
+    HintController(TApplication& application, THintWindow& window,
+                   const HintTimersMaker& makeTimers = MakeWindowHintTimers);
     ~HintController();
     HintController(const HintController&) = delete;
     HintController& operator=(const HintController&) = delete;
@@ -33,9 +35,6 @@ public:
 
     // The control whose hint is awaited or shown; nullptr: none.
     TWinControl* HintControl() const;
-
-    // Replaces the window timers; the program's tests move time through timers of their own.
-    void UseTimers(std::unique_ptr<HintTimers> timers);
 
 private:
     enum class Phase {

@@ -11,6 +11,11 @@ UINT_PTR TimerId(HintTimer timer)
 }
 }  // namespace
 
+std::unique_ptr<HintTimers> MakeWindowHintTimers(THintWindow& host)
+{
+    return std::make_unique<WindowHintTimers>(host);
+}
+
 WindowHintTimers::WindowHintTimers(THintWindow& host) : host_(host)
 {
     host_.OnTimer = [this](UINT_PTR id) { Fired(id); };

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class THintWindow;
 
@@ -48,3 +49,8 @@ private:
     THintWindow& host_;  // borrowed: owned by the application, outlives the timers
     std::array<State, 2> states_{};
 };
+
+// Makes the hint machinery's timers, hosted by the hint window: the window's own by default; a test
+// hands in timers whose time it moves by hand.
+using HintTimersMaker = std::function<std::unique_ptr<HintTimers>(THintWindow& host)>;
+std::unique_ptr<HintTimers> MakeWindowHintTimers(THintWindow& host);

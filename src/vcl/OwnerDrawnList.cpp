@@ -29,6 +29,13 @@ int TOwnerDrawnList::ItemIndex() const
     return static_cast<int>(SendMessageA(Handle(), messages_.current, 0, 0));
 }
 
+std::optional<std::size_t> TOwnerDrawnList::HeldItem(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= ItemsHeld())
+        return std::nullopt;
+    return static_cast<std::size_t>(index);
+}
+
 std::string TOwnerDrawnList::Item(int index) const
 {
     constexpr LRESULT kError = -1;  // LB_ERR and CB_ERR alike

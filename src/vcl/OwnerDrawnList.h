@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "vcl/Control.h"
@@ -45,6 +46,10 @@ protected:
     virtual std::wstring ItemName(std::size_t index) const;
     // How many items the control holds; an item the list still counts past them is drawn empty.
     virtual std::size_t ItemsHeld() const = 0;
+    // `index` as an index of the items held; nullopt where it names none of them.
+    std::optional<std::size_t> HeldItem(int index) const;
+    // The selected item among those held; nullopt when none is selected.
+    std::optional<std::size_t> SelectedItem() const { return HeldItem(ItemIndex()); }
     // The control's answer to its notification.
     virtual void Act() = 0;
 

@@ -6,12 +6,15 @@ TScreen& Screen()
     return screen;
 }
 
+void TScreen::ShowOnPointer(HCURSOR cursor)
+{
+    ::SetCursor(cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW));
+}
+
 void TScreen::SetCursor(HCURSOR cursor)
 {
     cursor_ = cursor;
-    ::SetCursor(cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW));
-    if (OnCursorChange)
-        OnCursorChange(cursor);
+    show_(cursor);
 }
 
 void BusyCursor::Start()
@@ -19,12 +22,12 @@ void BusyCursor::Start()
     if (started_)
         return;
     started_ = true;
-    previous_ = Screen().Cursor();
-    Screen().SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    previous_ = screen_.Cursor();
+    screen_.SetCursor(LoadCursorA(nullptr, IDC_WAIT));
 }
 
 BusyCursor::~BusyCursor()
 {
     if (started_)
-        Screen().SetCursor(previous_);
+        screen_.SetCursor(previous_);
 }

@@ -51,6 +51,8 @@
 #include <string>
 #include <vector>
 
+#include "WindowReading.h"
+
 namespace {
 
 bool WaitFor(const std::function<bool()>& happened, int milliseconds = 20000)
@@ -70,26 +72,15 @@ UINT printedCodePage = CP_ACP;
 // Texts come through the wide form: the narrow one of another process's window arrives cut short.
 std::string Narrow(const std::wstring& wide)
 {
-    int length = WideCharToMultiByte(printedCodePage, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(printedCodePage, 0, wide.c_str(), -1, text.data(), length, nullptr, nullptr);
-    text.resize(text.size() - 1);
-    return text;
+    return window_reading::Narrow(wide, printedCodePage);
 }
 
 std::string TextOf(HWND window)
 {
-    wchar_t text[1024] = {};
-    SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
-    return Narrow(text);
+    return Narrow(window_reading::WideWindowText(window));
 }
 
-std::string ClassOf(HWND window)
-{
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
+using window_reading::ClassName;
 
 HWND VisibleWindow(const char* caption, const char* className = nullptr)
 {
@@ -118,7 +109,7 @@ POINT ClientPlace(HWND parent, HWND child)
 HWND Control(HWND window, const std::string& name)
 {
     for (HWND child : Children(window)) {
-        std::string kind = ClassOf(child);
+        std::string kind = ClassName(child);
         POINT place = ClientPlace(window, child);
         if (kind == "Button" && TextOf(child) == name)
             return child;
@@ -187,7 +178,7 @@ HWND MessageBoxWindow(const char* title)
 HWND OwnedMessageBox(HWND owner)
 {
     for (HWND top : Children(GetDesktopWindow()))
-        if (ClassOf(top) == "#32770" && IsWindowVisible(top) && GetWindow(top, GW_OWNER) == owner)
+        if (ClassName(top) == "#32770" && IsWindowVisible(top) && GetWindow(top, GW_OWNER) == owner)
             return top;
     return nullptr;
 }
@@ -196,7 +187,7 @@ std::string MessageText(HWND box)
 {
     std::string text;
     for (HWND child : Children(box))
-        if (ClassOf(child) == "Static" && GetDlgCtrlID(child) == 0xFFFF)
+        if (ClassName(child) == "Static" && GetDlgCtrlID(child) == 0xFFFF)
             text = TextOf(child);
     return text;
 }
@@ -212,7 +203,7 @@ HWND TaskbarButton()
     for (HWND child : Children(taskbar)) {
         RECT rect{};
         GetWindowRect(child, &rect);
-        if (ClassOf(child) == "Button" && IsWindowVisible(child) && rect.left > 0)
+        if (ClassName(child) == "Button" && IsWindowVisible(child) && rect.left > 0)
             buttons.push_back(child);
     }
     return buttons.size() == 1 ? buttons[0] : nullptr;
@@ -302,30 +293,6 @@ int TextWidth(HDC like, HFONT font, const std::wstring& text)
     return extent.cx;
 }
 
-std::wstring WideText(HWND window)
-{
-    wchar_t text[1024] = {};
-    SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
-std::wstring WideFromArgument(const char* argument)
-{
-    int length = MultiByteToWideChar(CP_ACP, 0, argument, -1, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, argument, -1, wide.data(), length);
-    wide.resize(wide.size() - 1);
-    return wide;
-}
-
-RECT RectInParent(HWND window)
-{
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
 // Every window inside `parent`, depth first, each after its parent.
 void Descendants(HWND parent, std::vector<HWND>& found)
 {
@@ -352,23 +319,23 @@ void PrintLayout(HWND window, int argc, char** argv)
     std::vector<int> listItems;  // the list boxes' item heights, top first: the folders, the files
     int dropItems = -1;
     for (HWND child : all) {
-        if (ClassOf(child) == "ListBox")
+        if (ClassName(child) == "ListBox")
             listItems.push_back(static_cast<int>(SendMessageW(child, LB_GETITEMHEIGHT, 0, 0)));
-        if (ClassOf(child) == "ComboBox")
+        if (ClassName(child) == "ComboBox")
             dropItems = static_cast<int>(SendMessageW(child, CB_GETITEMHEIGHT, 0, 0));
     }
     listItems.resize(2, -1);
     std::printf("item-height folders %d files %d drives %d\n", listItems[0], listItems[1], dropItems);
 
     for (HWND child : all) {
-        RECT rect = RectInParent(child);
-        std::wstring text = WideText(child);
-        std::printf("window\t%s\t%s\t%ld %ld %ld %ld\t%d\t%s\n", ClassOf(GetParent(child)).c_str(),
-                    ClassOf(child).c_str(), rect.left, rect.top, rect.right, rect.bottom,
+        RECT rect = window_reading::RectInParent(child);
+        std::wstring text = window_reading::WideWindowText(child);
+        std::printf("window\t%s\t%s\t%ld %ld %ld %ld\t%d\t%s\n", ClassName(GetParent(child)).c_str(),
+                    ClassName(child).c_str(), rect.left, rect.top, rect.right, rect.bottom,
                     TextWidth(screen.get(), fonts.bold, text), Narrow(text).c_str());
     }
     for (int i = 3; i < argc; ++i)
-        std::printf("measured\t%d\t%s\n", TextWidth(screen.get(), fonts.bold, WideFromArgument(argv[i])), argv[i]);
+        std::printf("measured\t%d\t%s\n", TextWidth(screen.get(), fonts.bold, window_reading::Wide(argv[i])), argv[i]);
 }
 
 // The image's client area copied from the screen, as the user sees it.
@@ -378,7 +345,7 @@ bool PrintPixels(HWND window)
     Descendants(window, all);
     HWND image = nullptr;
     for (HWND child : all)
-        if (ClassOf(child) == "TImage")
+        if (ClassName(child) == "TImage")
             image = child;
     if (!image)
         return false;
@@ -523,12 +490,8 @@ int main(int argc, char** argv)
         HWND list = findControl();
         if (!list)
             return 1;
-        int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            wchar_t item[1024] = {};
-            SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item));
+        for (const std::wstring& item : window_reading::WideListBoxTexts(list))
             std::printf("%s\n", Narrow(item).c_str());
-        }
         return 0;
     }
     if (command == "labels" && argc == 3) {
@@ -537,7 +500,7 @@ int main(int argc, char** argv)
         // The value labels stand at x 280, in the rows of the name, the type and the size.
         for (int row : {24, 44, 64})
             for (HWND child : Children(window))
-                if (ClassOf(child) == "Static" && ClientPlace(window, child).x == 280 &&
+                if (ClassName(child) == "Static" && ClientPlace(window, child).x == 280 &&
                     ClientPlace(window, child).y == row)
                     std::printf("%s\n", TextOf(child).c_str());
         return 0;
@@ -550,7 +513,7 @@ int main(int argc, char** argv)
         GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
         if (!info.hwndFocus)
             return 1;
-        std::printf("%s %s\n", ClassOf(info.hwndFocus).c_str(), TextOf(info.hwndFocus).c_str());
+        std::printf("%s %s\n", ClassName(info.hwndFocus).c_str(), TextOf(info.hwndFocus).c_str());
         return 0;
     }
     if (command == "message" && argc == 3) {
@@ -586,11 +549,11 @@ int main(int argc, char** argv)
                 continue;
             RECT rect{};
             GetWindowRect(top, &rect);
-            std::printf("%s \"%s\" %ld %ld %ld %ld\n", ClassOf(top).c_str(), TextOf(top).c_str(), rect.left, rect.top,
+            std::printf("%s \"%s\" %ld %ld %ld %ld\n", ClassName(top).c_str(), TextOf(top).c_str(), rect.left, rect.top,
                         rect.right, rect.bottom);
             for (HWND child : Children(top)) {
                 GetWindowRect(child, &rect);
-                std::printf("  %s \"%s\" %ld %ld %ld %ld%s\n", ClassOf(child).c_str(), TextOf(child).c_str(), rect.left,
+                std::printf("  %s \"%s\" %ld %ld %ld %ld%s\n", ClassName(child).c_str(), TextOf(child).c_str(), rect.left,
                             rect.top, rect.right, rect.bottom, IsWindowVisible(child) ? "" : " hidden");
             }
         }

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "WindowReading.h"
+
 namespace testing_support {
 
 // The wide form of an ANSI text, and the ANSI form of a wide one as the ANSI calls show names: best
 // fit, and '?' for what the code page lacks.
-std::wstring Wide(const std::string& text);
-std::string Narrow(const std::wstring& text);
+using window_reading::Narrow;
+using window_reading::Wide;
 
 // A folder made for one test under the system's temporary folder, removed with all it holds at the end.
 class TempFolder {

@@ -1,9 +1,8 @@
 #include "ListItems.h"
 
-#include <algorithm>
-
 #include "Fixtures.h"
 #include "MainWindow.h"
+#include "WindowReading.h"
 
 namespace testing_support {
 namespace {
@@ -23,13 +22,8 @@ BOOL CALLBACK CollectListBoxTexts(HWND child, LPARAM data)
 std::vector<std::string> ListBoxTexts(HWND list)
 {
     std::vector<std::string> texts;
-    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
-        const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, i, 0);
-        std::wstring text(static_cast<size_t>(length < 0 ? 0 : length) + 1, L'\0');
-        text.resize(static_cast<size_t>(std::max<LRESULT>(SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data())), 0)));
+    for (const std::wstring& text : window_reading::WideListBoxTexts(list))
         texts.push_back(Narrow(text));
-    }
     return texts;
 }
 

@@ -1,15 +1,16 @@
 #include "MainWindow.h"
 
+#include <utility>
 #include <vector>
 
 namespace testing_support {
 
-void MainWindowTest::OpenWindow(const std::string& folder)
+void MainWindowTest::OpenWindow(const std::string& folder, const HintTimersMaker& makeHintTimers)
 {
     if (!folder.empty()) {
         ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
     }
-    application_ = std::make_unique<TApplication>();
+    application_ = std::make_unique<TApplication>(makeHintTimers);
     application_->Initialize();
     application_->SetTitle("Zefirolo");
     application_->CreateForm(form_);
@@ -18,38 +19,22 @@ void MainWindowTest::OpenWindow(const std::string& folder)
     PumpMessages();
 }
 
+TFileListBox* MainWindowTest::AddFileList(TFileListBox::MillisecondClock clock, TScreen& screen)
+{
+    const RECT place{8, 112, 8 + 145, 112 + 137};  // the design place of the window's own file list
+    const FontDescription font{"MS Sans Serif", -11, false, ANSI_CHARSET};
+    return form_->Create<TFileListBox>(form_, place, font, nullptr, std::move(clock), screen);
+}
+
 void MainWindowTest::TearDown()
 {
     application_.reset();
     Form1 = nullptr;
 }
 
-std::wstring WideWindowText(HWND window)
-{
-    int length = GetWindowTextLengthW(window);
-    std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
-    wide.resize(static_cast<size_t>(GetWindowTextW(window, wide.data(), length + 1)));
-    return wide;
-}
-
 std::string WindowText(HWND window)
 {
     return Narrow(WideWindowText(window));
-}
-
-std::string ClassName(HWND window)
-{
-    char name[256] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-RECT RectInParent(HWND window)
-{
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
 }
 
 LOGFONTA FontOf(HWND window)

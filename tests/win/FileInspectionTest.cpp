@@ -216,11 +216,11 @@ TEST_F(FileInspection, IconIsPlacedCentredAtItsOwnSizeOverTheFaceColour)
     EXPECT_EQ(PaintedEdges(), InkEdgesAt(placeholder, 23, 23));
 
     // A captured icon whose only transparent pixels are its border: drawn from (24, 24) to (54, 54).
-    Icon().SetHandle(MakeTestIcon(32, 32, RGB(200, 0, 0)));
+    Icon().SetHandle(UniqueIcon(MakeTestIcon(32, 32, RGB(200, 0, 0))));
     EXPECT_EQ(PaintedEdges(), (std::array<LONG, 4>{24, 24, 54, 54}));
 
     // A 48 x 48 handle still counts as 32 x 32 for placement and is drawn at its own size from there.
-    Icon().SetHandle(MakeTestIcon(48, 48, RGB(0, 0, 200)));
+    Icon().SetHandle(UniqueIcon(MakeTestIcon(48, 48, RGB(0, 0, 200))));
     EXPECT_EQ(Icon().Width(), GetSystemMetrics(SM_CXICON));
     EXPECT_EQ(PaintedEdges(), (std::array<LONG, 4>{24, 24, 23 + 47, 23 + 47}));
 

@@ -23,9 +23,19 @@ protected:
     void Open()
     {
         OpenWindow(folder_.Path());
-        list_ = form_->FileListBox1;
+        Watch(form_->FileListBox1);
+    }
+    // The window opened, with a file list of the test's own that reads the test's clock for its typing
+    // search and shows its hourglass on `screen`.
+    void OpenOwnList(TScreen& screen = Screen())
+    {
+        OpenWindow(folder_.Path());
+        Watch(AddFileList([this] { return now_; }, screen));
+    }
+    void Watch(TFileListBox* list)
+    {
+        list_ = list;
         list_->OnClick = [this](TComponent*) { clicks_.push_back(list_->FileName()); };
-        list_->Clock = [this] { return now_; };
     }
 
     std::vector<std::string> Items() const { return ListItems(*list_); }
@@ -89,6 +99,17 @@ TEST_F(FileList, FolderOfHiddenAndSystemFilesOnlyIsEmpty)
     folder_.AddFolder("sotto");
     Open();
     EXPECT_EQ(list_->Count(), 0);
+}
+
+TEST_F(FileList, AnIndexOfNoItemHasNoText)
+{
+    folder_.AddFile("alfa.txt");
+    folder_.AddFile("beta.txt");
+    Open();
+    ASSERT_EQ(list_->Count(), 2);
+    EXPECT_EQ(list_->Item(1), "beta.txt");
+    for (int index : {-1, 2, 3})
+        EXPECT_EQ(list_->Item(index), "") << "item " << index;
 }
 
 TEST_F(FileList, FullPathJoinsFolderAndName)
@@ -190,7 +211,7 @@ TEST_F(FileList, TypingSelectsTheFirstItemWithThePrefix)
 {
     for (const char* name : {"alfa.txt", "Bella.txt", "beta.txt", "bravo.txt", "delta.txt"})
         folder_.AddFile(name);
-    Open();
+    OpenOwnList();
     struct Step {
         char key;
         std::uint32_t at;
@@ -236,7 +257,7 @@ TEST_F(FileList, TypedCharactersAreConsumedButEnterAndEscapePassOn)
 
 TEST_F(FileList, BackspaceInAnEmptyListRaisesTheClickWithAnEmptyPath)
 {
-    Open();
+    OpenOwnList();
     Char('\b', 5000);
     ASSERT_EQ(clicks_.size(), 1u);
     EXPECT_EQ(clicks_[0], "");
@@ -460,27 +481,28 @@ bool ReferenceSaysHourglass(const std::string& folder)
     return landed;
 }
 
-class Hourglass : public FileList, public ::testing::WithParamInterface<int> {};
+class Hourglass : public FileList, public ::testing::WithParamInterface<int> {
+protected:
+    std::vector<HCURSOR> changes_;  // each override put on the pointer, in order
+    TScreen screen_{[this](HCURSOR cursor) { changes_.push_back(cursor); }};
+};
 
 TEST_P(Hourglass, ShowsExactlyWhenANameLandsAtPosition100)
 {
     // Names in several orders of their own, so that the folder's reading order mixes them.
     for (int i = 0; i < GetParam(); ++i)
         folder_.AddFile((i % 3 ? "n" : "M") + std::to_string((i * 7919) % 1000));
-    std::vector<HCURSOR> changes;
-    Screen().OnCursorChange = [&](HCURSOR cursor) { changes.push_back(cursor); };
-    Open();
-    Screen().OnCursorChange = nullptr;
+    OpenOwnList(screen_);
 
     bool expected = ReferenceSaysHourglass(folder_.Path());
     if (expected) {
-        ASSERT_EQ(changes.size(), 2u);
-        EXPECT_EQ(changes[0], LoadCursorA(nullptr, IDC_WAIT));
-        EXPECT_EQ(changes[1], nullptr);  // the pointer from before comes back
+        ASSERT_EQ(changes_.size(), 2u);
+        EXPECT_EQ(changes_[0], LoadCursorA(nullptr, IDC_WAIT));
+        EXPECT_EQ(changes_[1], nullptr);  // the pointer from before comes back
     } else {
-        EXPECT_TRUE(changes.empty());
+        EXPECT_TRUE(changes_.empty());
     }
-    EXPECT_EQ(Screen().Cursor(), nullptr);
+    EXPECT_EQ(screen_.Cursor(), nullptr);
     EXPECT_EQ(list_->Count(), GetParam());
 }
 

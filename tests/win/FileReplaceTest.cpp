@@ -89,15 +89,12 @@ protected:
     {
         madeError = Situation().error;
         triedTarget.clear();
-        previous_ = UseReplaceStep(Situation().step);
     }
-    void TearDown() override { UseReplaceStep(previous_); }
 
     const ReplaceCase& Situation() const { return std::get<0>(GetParam()); }
     const TargetCase& Target() const { return std::get<1>(GetParam()); }
 
     TempFolder folder_;
-    ReplaceStep previous_ = nullptr;
 };
 
 TEST_P(FileReplacing, ChosenNameHoldsTheOldOrTheNewBytesAndNothingIsLeftBeside)
@@ -111,7 +108,7 @@ TEST_P(FileReplacing, ChosenNameHoldsTheOldOrTheNewBytesAndNothingIsLeftBeside)
 
     std::wstring raised;
     try {
-        ReplaceFileContents(path, fresh);
+        ReplaceFileContents(path, fresh, row.step);
     } catch (const EFCreateError& error) {
         raised = error.Message();
     }

@@ -49,10 +49,11 @@ protected:
     void SetUp() override
     {
         folder_.AddFile("leggimi.txt");
-        OpenWindow(folder_.Path());
-        auto timers = std::make_unique<ManualHintTimers>();
-        timers_ = timers.get();
-        application_->Hints().UseTimers(std::move(timers));
+        OpenWindow(folder_.Path(), [this](THintWindow&) {
+            auto timers = std::make_unique<ManualHintTimers>();
+            timers_ = timers.get();
+            return timers;
+        });
     }
 
     static POINT Centre(HWND window)

@@ -346,9 +346,9 @@ TEST_F(ListedNames, TheFolderListTheFileListAndTheTypingSearchOrderAndMatchNames
 
     // Typed alone, a letter selects the first file, in that order, whose own name begins with it, or
     // leaves the selection where it is when none does.
-    TFileListBox& files = *form_->FileListBox1;
     std::uint32_t now = 0;
-    files.Clock = [&now] { return now += 1000; };  // each letter a prefix of its own
+    TFileListBox& files = *AddFileList([&now] { return now += 1000; });  // each letter a prefix of its own
+    ASSERT_EQ(ListItems(files), ListItems(*form_->FileListBox1));
     for (char letter : {'b', 'a', 'e', 'z', 'o'}) {
         SCOPED_TRACE(std::string("typed ") + letter);
         const int before = files.ItemIndex();
