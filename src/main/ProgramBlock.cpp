@@ -24,16 +24,27 @@ void ShowStartError(std::optional<TApplication>& application, const std::excepti
     }
 }
 
+// Form1 borrows the window the application owns: it is cleared before the application goes.
+struct MainWindowForgotten {
+    ~MainWindowForgotten() { Form1 = nullptr; }
+};
+
 }  // namespace
 
-int RunProgram() noexcept
+void MakeMainWindow(TApplication& application)
+{
+    application.CreateForm(Form1);
+}
+
+int RunProgram(WindowMaker makeWindows) noexcept
 {
     std::optional<TApplication> application;
+    const MainWindowForgotten forgotten;
     try {
         application.emplace();
         application->Initialize();
         application->SetTitle(kTitle);
-        application->CreateForm(Form1);
+        makeWindows(*application);
         application->Run();
         return 0;
     } catch (const std::exception& error) {

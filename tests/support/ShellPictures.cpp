@@ -47,4 +47,24 @@ Pixels ShellPicture(const std::wstring& path, int size)
     });
 }
 
+UniqueIcon ShellIconOfSize(const std::string& path, int size)
+{
+    SHFILEINFOA info{};
+    if (size == ::GetSystemMetrics(SM_CXSMICON) || size == ::GetSystemMetrics(SM_CXICON)) {
+        const UINT which = size == ::GetSystemMetrics(SM_CXICON) ? SHGFI_LARGEICON : SHGFI_SMALLICON;
+        ::SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | which);
+        return UniqueIcon(info.hIcon);
+    }
+    if (!::SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX))
+        return UniqueIcon();
+    for (int list : {SHIL_EXTRALARGE, SHIL_JUMBO}) {
+        HIMAGELIST images = nullptr;
+        int width = 0, height = 0;
+        if (SUCCEEDED(::SHGetImageList(list, kImageListInterface, reinterpret_cast<void**>(&images))) && images &&
+            ::ImageList_GetIconSize(images, &width, &height) && width == size)
+            return UniqueIcon(::ImageList_GetIcon(images, info.iIcon, ILD_TRANSPARENT));
+    }
+    return UniqueIcon();
+}
+
 }  // namespace testing_support

@@ -9,15 +9,13 @@
 #include "Fixtures.h"
 #include "MainWindow.h"
 #include "SaveAsDriver.h"
+#include "ShellPictures.h"
 #include "icon/FullColourIco.h"
 #include "icon/IcoFormat.h"
 #include "platform/Handles.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
-#include <commctrl.h>
-#include <shellapi.h>
-#include <shlobj.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -31,8 +29,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// IID_IImageList, which the import libraries do not hold.
-constexpr IID kImageListInterface = {0x46eb5926, 0x582e, 0x4017, {0x9f, 0xdf, 0xe8, 0x99, 0x8d, 0xaa, 0x09, 0x50}};
 
 // What an icon shows, read here without the program's own reader: 0xAARRGGBB per pixel, top row first,
 // the alpha straight; an icon without alpha is opaque where its mask is clear. And the mask itself.
@@ -158,29 +154,6 @@ void PrintTo(Source source, std::ostream* os)
     *os << NameOf(source);
 }
 
-// The shell's own picture of the file at `size` pixels, taken from the lists its views draw from, by
-// roads of their own: the small and large icons of SHGetFileInfo, and the system image lists of the
-// larger sizes through the common controls' ImageList_GetIcon. None where no list is of that size.
-UniqueIcon ShellIconOfSize(const std::string& path, int size)
-{
-    SHFILEINFOA info{};
-    if (size == ::GetSystemMetrics(SM_CXSMICON) || size == ::GetSystemMetrics(SM_CXICON)) {
-        const UINT which = size == ::GetSystemMetrics(SM_CXICON) ? SHGFI_LARGEICON : SHGFI_SMALLICON;
-        ::SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | which);
-        return UniqueIcon(info.hIcon);
-    }
-    if (!::SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX))
-        return UniqueIcon();
-    for (int list : {SHIL_EXTRALARGE, SHIL_JUMBO}) {
-        HIMAGELIST images = nullptr;
-        int width = 0, height = 0;
-        if (SUCCEEDED(::SHGetImageList(list, kImageListInterface, reinterpret_cast<void**>(&images))) && images &&
-            ::ImageList_GetIconSize(images, &width, &height) && width == size)
-            return UniqueIcon(::ImageList_GetIcon(images, info.iIcon, ILD_TRANSPARENT));
-    }
-    return UniqueIcon();
-}
-
 // The file of each type saved as the user saves it: the source file selected in the real window (the
 // placeholder: none), the type picked in the Save As dialog and a name typed without an extension.
 class FullColourFile : public testing_support::MainWindowTest, public testing::WithParamInterface<Case> {
@@ -199,14 +172,14 @@ protected:
         } else {
             testing_support::SelectFile(*form_, path.substr(path.find_last_of('\\') + 1));
             // Each size the shell gives.
-            const UniqueIcon shown = ShellIconOfSize(path, ::GetSystemMetrics(SM_CXICON));
+            const UniqueIcon shown = testing_support::ShellIconOfSize(path, ::GetSystemMetrics(SM_CXICON));
             ASSERT_TRUE(shown) << "no icon shown";
             if (source == Source::ColouredProgram) {
                 // The program's own many-coloured picture, not the generic icon of a program.
                 ASSERT_GE(testing_support::ReadIconPicture(shown.get()).OpaqueColours(), 100u);
             }
             for (int size : kFullColourIconSizes)
-                if (UniqueIcon sized = ShellIconOfSize(path, size))
+                if (UniqueIcon sized = testing_support::ShellIconOfSize(path, size))
                     icons_.push_back(std::move(sized));
         }
         ASSERT_FALSE(icons_.empty()) << "no source icon";
