@@ -56,8 +56,7 @@ void DrawGlyph(HDC dc, const Glyph& glyph, int x, int y)
 {
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(source, glyph.bitmap);
-    GdiTransparentBlt(dc, x, y, glyph.width, glyph.height, source, 0, 0, glyph.width, glyph.height,
-                      glyph.transparent);
+    GdiTransparentBlt(dc, x, y, glyph.width, glyph.height, source, 0, 0, glyph.width, glyph.height, glyph.transparent);
     SelectObject(source, old);
     DeleteDC(source);
 }
@@ -122,7 +121,8 @@ void FillFolders(const std::string& folder)
     folderLines.push_back({folder.substr(0, 3), &openGlyph, 2});
     while (start < folder.size()) {
         std::size_t end = std::min(folder.find('\\', start), folder.size());
-        folderLines.push_back({folder.substr(start, end - start), &openGlyph, 4 * static_cast<int>(folderLines.size()) + 2});
+        folderLines.push_back(
+            {folder.substr(start, end - start), &openGlyph, 4 * static_cast<int>(folderLines.size()) + 2});
         start = end + 1;
     }
     folderLines.back().glyph = &currentGlyph;
@@ -135,7 +135,8 @@ void FillFolders(const std::string& folder)
         do {
             std::string name = entry.cFileName;
             if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
-                !(entry.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) && name != "." && name != "..")
+                !(entry.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) && name != "." &&
+                name != "..")
                 subfolders.push_back(name);
         } while (FindNextFileA(find, &entry));
         FindClose(find);
@@ -340,9 +341,9 @@ int WINAPI WinMain(HINSTANCE thisInstance, HINSTANCE, LPSTR, int)
     RECT bounds{0, 0, 369, 260};
     AdjustWindowRectEx(&bounds, kStyle, FALSE, kExStyle);
     const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
-    HWND window = CreateWindowExA(kExStyle, "PlainMain", "      Zefirolo e cattura icona", kStyle,
-                                  (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
-                                  width, height, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExA(
+        kExStyle, "PlainMain", "      Zefirolo e cattura icona", kStyle, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+        (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr, nullptr, instance, nullptr);
     SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont), FALSE);
     SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
     SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
@@ -356,13 +357,14 @@ int WINAPI WinMain(HINSTANCE thisInstance, HINSTANCE, LPSTR, int)
     // In the program's tab order.
     HWND panel = Child("PlainPanel", "", WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 264, 118, 90, 90, window, nullptr);
     Child("PlainImage", "", 0, 6, 6, 78, 78, panel, nullptr);
-    folderList = Child("LISTBOX", "", WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED |
-                                          LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+    folderList = Child("LISTBOX", "",
+                       WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED |
+                           LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
                        8, 29, 145, 81, window, controlFont);
     FillFolders(folder);
-    driveList = Child("COMBOBOX", "", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
-                                          CBS_HASSTRINGS,
-                      8, 8, 145, 19 + 8 * 13 + 2, window, controlFont);
+    driveList = Child("COMBOBOX", "",
+                      WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 8, 8,
+                      145, 19 + 8 * 13 + 2, window, controlFont);
     SendMessageA(driveList, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), 13);
     SendMessageA(driveList, CB_SETITEMHEIGHT, 0, 13);
     FillDrives(static_cast<char>(folder[0] - 'A' + 'a'));

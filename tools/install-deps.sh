@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++-mingw-w64-i686 g++-mingw-w64-x86-64 googletest
           wine wine64 fonts-wine fonts-liberation xvfb xdotool x11-utils
-          python3-pil icoutils clang libclang-rt-14-dev g++
+          python3-pil icoutils clang clang-format libclang-rt-14-dev g++
           binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 debian-archive-keyring locales)
 missing=()
 for p in "${packages[@]}"; do

@@ -16,6 +16,8 @@ timed() {
 }
 
 timed "install" bash tools/install-deps.sh
+# The layout of the C++ files, before anything is built: a file that differs fails the run by its name.
+timed "layout" bash tools/check-format.sh
 
 for preset in native win32 win64; do
   cmake --preset "$preset" >/dev/null

@@ -68,9 +68,8 @@ std::vector<std::uint8_t> FullColourImages::IconFile()
 
 std::vector<std::uint8_t> FullColourImages::LargestAsPng()
 {
-    const auto largest = std::max_element(images_.begin(), images_.end(), [](const auto& a, const auto& b) {
-        return a->pixels.width < b->pixels.width;
-    });
+    const auto largest = std::max_element(
+        images_.begin(), images_.end(), [](const auto& a, const auto& b) { return a->pixels.width < b->pixels.width; });
     if (largest == images_.end())
         throw EInvalidGraphic(L"Bitmap image is not valid");
     Image& image = **largest;

@@ -33,11 +33,17 @@ inline constexpr std::size_t kIcoImageOffset = kIcoHeaderSize + kIcoEntrySize;  
 inline constexpr std::size_t kBitmapHeaderSize = 40;
 inline constexpr std::size_t kColourTableSize = 16 * 4;
 inline constexpr std::size_t kImageHeadersSize = kBitmapHeaderSize + kColourTableSize;  // 104
-inline constexpr std::size_t kIcoBitsOffset = kIcoImageOffset + kImageHeadersSize;     // 126
+inline constexpr std::size_t kIcoBitsOffset = kIcoImageOffset + kImageHeadersSize;      // 126
 
 // Bytes of one row of pixels, padded to a multiple of 4 bytes, at 4 and at 1 bit per pixel.
-constexpr std::uint64_t ColourRowSize(std::uint32_t width) { return (4 * std::uint64_t{width} + 31) / 32 * 4; }
-constexpr std::uint64_t MaskRowSize(std::uint32_t width) { return (std::uint64_t{width} + 31) / 32 * 4; }
+constexpr std::uint64_t ColourRowSize(std::uint32_t width)
+{
+    return (4 * std::uint64_t{width} + 31) / 32 * 4;
+}
+constexpr std::uint64_t MaskRowSize(std::uint32_t width)
+{
+    return (std::uint64_t{width} + 31) / 32 * 4;
+}
 
 // clang-format on
 

@@ -78,8 +78,8 @@ private:
     void Click();
     void Search(const std::string& prefix);
 
-    FolderForms folder_;  // where only the wide calls reach it, they alone reach its files
-    NameTable names_;  // the items, in the order shown
+    FolderForms folder_;   // where only the wide calls reach it, they alone reach its files
+    NameTable names_;      // the items, in the order shown
     NameReaches reaches_;  // for the items, in the same order
     TypeAheadSearch search_;
     MillisecondClock clock_;

@@ -42,8 +42,8 @@ FolderReading ReadFolder(const FolderForms& folder, FolderParts parts, BusyCurso
     name_order::LandingWatch hourglassWatch(kHourglassPosition);
     // In the wide form, so that each name comes with what tells whether its ANSI text names it.
     WIN32_FIND_DATAW entry;
-    UniqueFind find(FindFirstEntry(reading.path, entry,
-                                   filesWanted ? FindExSearchNameMatch : FindExSearchLimitToDirectories));
+    UniqueFind find(
+        FindFirstEntry(reading.path, entry, filesWanted ? FindExSearchNameMatch : FindExSearchLimitToDirectories));
     if (find) {
         do {
             if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {

@@ -63,6 +63,6 @@ std::wstring WideReachingPath(const std::wstring& wideFolder, const std::string&
 HANDLE FindFirstEntry(const std::wstring& folder, WIN32_FIND_DATAW& entry, FINDEX_SEARCH_OPS filter)
 {
     // The standard level for the short names; under Wine it costs no more than the basic one.
-    return FindFirstFileExW(JoinPath(folder, L"*.*").c_str(), FindExInfoStandard, &entry, filter,
-                            nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    return FindFirstFileExW(JoinPath(folder, L"*.*").c_str(), FindExInfoStandard, &entry, filter, nullptr,
+                            FIND_FIRST_EX_LARGE_FETCH);
 }

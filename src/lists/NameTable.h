@@ -17,7 +17,10 @@ public:
     void Add(std::string_view name);
     std::size_t Size() const { return spans_.size(); }
 
-    std::string_view operator[](std::size_t index) const { return std::string_view(CString(index), spans_[index].length); }
+    std::string_view operator[](std::size_t index) const
+    {
+        return std::string_view(CString(index), spans_[index].length);
+    }
     // The same name as a C string.
     const char* CString(std::size_t index) const
     {

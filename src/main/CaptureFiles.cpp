@@ -38,9 +38,12 @@ void AddImages(FullColourImages& images, const TIcon& shown, const std::wstring&
 CaptureFileType CaptureFileTypeOf(int filterIndex)
 {
     switch (filterIndex) {
-    case static_cast<int>(CaptureFileType::FullColourIcon): return CaptureFileType::FullColourIcon;
-    case static_cast<int>(CaptureFileType::Png): return CaptureFileType::Png;
-    default: return CaptureFileType::SixteenColourIcon;
+    case static_cast<int>(CaptureFileType::FullColourIcon):
+        return CaptureFileType::FullColourIcon;
+    case static_cast<int>(CaptureFileType::Png):
+        return CaptureFileType::Png;
+    default:
+        return CaptureFileType::SixteenColourIcon;
     }
 }
 

@@ -119,8 +119,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, kLayout)
 
     SaveDialog1 = Create<TSaveDialog>();
     SaveDialog1->FileName = L"Icon";
-    SaveDialog1->Filter =
-        "Icons[*.ico]|*.ico|Icons, full colour, every size[*.ico]|*.ico|PNG image[*.png]|*.png";
+    SaveDialog1->Filter = "Icons[*.ico]|*.ico|Icons, full colour, every size[*.ico]|*.ico|PNG image[*.png]|*.png";
     SaveDialog1->FilterIndex = 1;
     SaveDialog1->DefaultExt = "ico";
     SaveDialog1->OverwritePrompt = true;

@@ -31,7 +31,8 @@ std::string AnsiFromWide(std::wstring_view text, bool& exact, UINT codePage)
     const int size = static_cast<int>(text.size());
     int length = WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
     ansi.assign(static_cast<std::size_t>(length), '\0');
-    if (length == 0 || WideCharToMultiByte(codePage, 0, text.data(), size, ansi.data(), length, nullptr, nullptr) == 0) {
+    if (length == 0 ||
+        WideCharToMultiByte(codePage, 0, text.data(), size, ansi.data(), length, nullptr, nullptr) == 0) {
         exact = false;  // a conversion that failed names nothing
         return {};
     }

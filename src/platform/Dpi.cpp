@@ -23,8 +23,8 @@ int WindowDpi(HWND window)
         return static_cast<int>(dpi);
     UINT dpiX = 0;
     UINT dpiY = 0;
-    if (SUCCEEDED(late::GetDpiForMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), kEffectiveDpi, &dpiX,
-                                         &dpiY)) &&
+    if (SUCCEEDED(
+            late::GetDpiForMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), kEffectiveDpi, &dpiX, &dpiY)) &&
         dpiY > 0)
         return static_cast<int>(dpiY);
     return SystemDpi();

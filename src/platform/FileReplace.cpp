@@ -41,8 +41,9 @@ std::wstring LongPath(const std::wstring& path)
 // itself would leave the file it names with its old bytes. The path itself where that cannot be told.
 std::wstring FinalPath(const std::wstring& path)
 {
-    UniqueFile file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    UniqueFile file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file)
         return path;
     constexpr DWORD kForm = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
@@ -128,8 +129,7 @@ private:
 // when the replace left it under the backup name (moved back), else the new one. True when the new
 // bytes are there after all. The backup is removed once the target stands, and kept when nothing else
 // holds the replaced bytes.
-bool RecoverFromFailedReplace(const std::wstring& target, const std::wstring& replacement,
-                              const std::wstring& backup)
+bool RecoverFromFailedReplace(const std::wstring& target, const std::wstring& replacement, const std::wstring& backup)
 {
     bool targetStands = Exists(target);
     if (!targetStands && Exists(backup))

@@ -38,7 +38,8 @@ bool IsDeviceStem(std::string_view stem)
             return true;
     // com and lpt with a digit, or with a byte beyond ASCII: some systems also take the superscript
     // digits, which are other bytes in each code page.
-    if (stem.size() != 4 || !(EqualsIgnoringCase(stem.substr(0, 3), "com") || EqualsIgnoringCase(stem.substr(0, 3), "lpt")))
+    if (stem.size() != 4 ||
+        !(EqualsIgnoringCase(stem.substr(0, 3), "com") || EqualsIgnoringCase(stem.substr(0, 3), "lpt")))
         return false;
     auto last = static_cast<unsigned char>(stem[3]);
     return (last >= '0' && last <= '9') || last >= 0x80;

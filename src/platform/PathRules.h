@@ -24,11 +24,11 @@ bool HasSyntaxCharacter(std::string_view name);
 bool PathRulesMayAlter(std::string_view name);
 
 enum class Reach : std::uint8_t {
-    ByText,       // the shown text names the file
-    ByShortName,  // its short name from the same enumeration does
+    ByText,          // the shown text names the file
+    ByShortName,     // its short name from the same enumeration does
     ByVerbatimPath,  // the full path in the `\\?\` form, which turns the path rules off
-    ByWideName,   // nothing the ANSI calls take names it: only the wide calls reach it, by its own name
-    Unreachable,  // not even its own name, which holds a separator (seen under Wine: a backslash)
+    ByWideName,      // nothing the ANSI calls take names it: only the wide calls reach it, by its own name
+    Unreachable,     // not even its own name, which holds a separator (seen under Wine: a backslash)
 };
 
 // The way to reach an entry whose ANSI text is `text` (`exact` when the conversion from the file

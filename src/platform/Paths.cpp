@@ -84,8 +84,8 @@ bool CanEnter(const std::wstring& folder)
 std::wstring ParentOf(const std::wstring& folder)
 {
     std::size_t last = folder.find_last_of(L'\\');
-    std::size_t rootEnd = folder.rfind(L"\\\\", 0) == 0 ? folder.find(L'\\', folder.find(L'\\', 2) + 1)
-                                                         : folder.find(L'\\');
+    std::size_t rootEnd =
+        folder.rfind(L"\\\\", 0) == 0 ? folder.find(L'\\', folder.find(L'\\', 2) + 1) : folder.find(L'\\');
     if (last == std::wstring::npos || rootEnd == std::wstring::npos || last <= rootEnd)
         return rootEnd == std::wstring::npos ? folder : folder.substr(0, rootEnd + 1);
     return folder.substr(0, last);
@@ -136,8 +136,8 @@ std::wstring WideLongPath(const std::wstring& path)
     // Asked in the `\\?\` form where the path rules would misread a name (a trailing dot or space);
     // a plain path otherwise, of which Wine expands the short names.
     const std::wstring asked = EveryNameReachable(PlainPath(path)) ? PlainPath(path) : VerbatimPath(path);
-    std::wstring longPath = FilledPath(
-        [&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(asked.c_str(), buffer, size); });
+    std::wstring longPath =
+        FilledPath([&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(asked.c_str(), buffer, size); });
     return longPath.empty() ? PlainPath(path) : PlainPath(longPath);
 }
 
@@ -148,8 +148,8 @@ std::wstring WideShortPath(const std::wstring& path)
     // Asked in the `\\?\` form: otherwise the path rules would first drop the trailing dot or space of
     // a folder's name, and the path would name another folder or none.
     const std::wstring verbatim = VerbatimPath(path);
-    std::wstring shortPath = FilledPath(
-        [&](wchar_t* buffer, DWORD size) { return GetShortPathNameW(verbatim.c_str(), buffer, size); });
+    std::wstring shortPath =
+        FilledPath([&](wchar_t* buffer, DWORD size) { return GetShortPathNameW(verbatim.c_str(), buffer, size); });
     return shortPath.empty() ? shortPath : PlainPath(shortPath);
 }
 

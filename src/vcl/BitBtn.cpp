@@ -26,7 +26,8 @@ bool TBitBtn::HasMnemonic(char letter) const
             ++i;
             continue;
         }
-        return std::toupper(static_cast<unsigned char>(text[i + 1])) == std::toupper(static_cast<unsigned char>(letter));
+        return std::toupper(static_cast<unsigned char>(text[i + 1])) ==
+               std::toupper(static_cast<unsigned char>(letter));
     }
     return false;
 }

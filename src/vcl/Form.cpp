@@ -22,8 +22,8 @@ TForm::TForm(TComponent* owner, const Layout& layout)
     SetDpi(WindowDpi(Handle()));
     FitClientArea();
     SetFont(layout.font);
-    smallIcon_.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(layout.iconId),
-                                                   IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR)));
+    smallIcon_.reset(static_cast<HICON>(
+        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(layout.iconId), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR)));
     SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
     if (Application)
         SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Application->Icon()));

@@ -41,7 +41,7 @@ private:
         Idle,     // no hint awaited: the pointer has not rested yet, or the program was not active
         Waiting,  // the show timer runs
         Showing,
-        Spent,    // the hint has hidden itself or was refused: none until the pointer leaves the control
+        Spent,  // the hint has hidden itself or was refused: none until the pointer leaves the control
     };
 
     HWND UnderHint(HWND window, POINT screenPoint) const;

@@ -13,13 +13,13 @@
 struct THintInfo {
     TWinControl* HintControl = nullptr;  // borrowed
     const char* HintWindowClass = "THintWindow";
-    POINT HintPos{};          // screen coordinates of the window's top-left corner
-    int HintMaxWidth = 0;     // the text wraps at this width
+    POINT HintPos{};       // screen coordinates of the window's top-left corner
+    int HintMaxWidth = 0;  // the text wraps at this width
     COLORREF HintColor = 0;
-    RECT CursorRect{};        // in the control's client coordinates
-    POINT CursorPos{};        // in the control's client coordinates
+    RECT CursorRect{};  // in the control's client coordinates
+    POINT CursorPos{};  // in the control's client coordinates
     int ReshowTimeout = 0;
-    int HideTimeout = 0;      // milliseconds; 0: stays until cancelled
+    int HideTimeout = 0;  // milliseconds; 0: stays until cancelled
     std::string HintStr;
     void* HintData = nullptr;
 };

@@ -47,8 +47,9 @@ void ScaleArea(const Picture& source, int left, int areaWidth, Picture& target, 
             const std::uint32_t corners[4] = {
                 source.At(left + column.first, row.first), source.At(left + column.second, row.first),
                 source.At(left + column.first, row.second), source.At(left + column.second, row.second)};
-            const unsigned weights[4] = {(across - column.weight) * (down - row.weight), column.weight * (down - row.weight),
-                                         (across - column.weight) * row.weight, column.weight * row.weight};
+            const unsigned weights[4] = {(across - column.weight) * (down - row.weight),
+                                         column.weight * (down - row.weight), (across - column.weight) * row.weight,
+                                         column.weight * row.weight};
             std::uint32_t pixel = 0;
             for (int shift = 0; shift < 32; shift += 8) {
                 unsigned sum = 0;
@@ -72,7 +73,8 @@ bool IsPictureSize(int width, int height)
 
 Picture KeyedPicture(int width, int height, std::span<const std::uint32_t> rgb, std::uint32_t key)
 {
-    if (!IsPictureSize(width, height) || rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    if (!IsPictureSize(width, height) ||
+        rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         Refuse();
     Picture picture{width, height, std::vector<std::uint32_t>(rgb.size())};
     key &= 0xFFFFFF;
@@ -95,8 +97,9 @@ Picture ScaleStrip(const Picture& strip, int count, int width, int height)
         strip.pixels.size() != static_cast<std::size_t>(strip.width) * static_cast<std::size_t>(strip.height))
         Refuse();
     const int pictureWidth = strip.width / count;
-    Picture scaled{width * count, height,
-                   std::vector<std::uint32_t>(static_cast<std::size_t>(width * count) * static_cast<std::size_t>(height))};
+    Picture scaled{
+        width * count, height,
+        std::vector<std::uint32_t>(static_cast<std::size_t>(width * count) * static_cast<std::size_t>(height))};
     for (int index = 0; index < count; ++index)
         ScaleArea(strip, index * pictureWidth, pictureWidth, scaled, index * width, width);
     return scaled;

@@ -14,9 +14,9 @@ public:
     // The longest path Windows has, in characters: that of the long-path forms.
     static constexpr std::size_t kLongestPath = 32767;
 
-    std::wstring FileName;   // proposed when the dialog opens; the chosen path after a confirmation
-    std::string Filter;      // description and pattern pairs, separated by "|"
-    int FilterIndex = 1;     // the type proposed when the dialog opens; the chosen one after a confirmation
+    std::wstring FileName;  // proposed when the dialog opens; the chosen path after a confirmation
+    std::string Filter;     // description and pattern pairs, separated by "|"
+    int FilterIndex = 1;    // the type proposed when the dialog opens; the chosen one after a confirmation
     // Without the leading dot. A name typed without an extension gets the chosen type's, where its
     // pattern names one ("*.png"), and this one for a type whose pattern names none.
     std::string DefaultExt;

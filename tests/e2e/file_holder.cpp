@@ -12,8 +12,8 @@ int main(int argc, char** argv)
     // an open of ours that meets one of those checks fails with a sharing violation, and is tried again.
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int tries = 0; tries < 6000; ++tries) {
-        file = CreateFileA(argv[1], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
+        file =
+            CreateFileA(argv[1], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION)
             break;
         Sleep(10);

@@ -372,7 +372,8 @@ bool PrintPixels(HWND window)
         BitBlt(dc.get(), 0, 0, width, height, screen.get(), origin.x, origin.y, SRCCOPY);
         GdiFlush();
         COLORREF face = GetSysColor(COLOR_BTNFACE);
-        std::printf("size %d %d\nface %02X%02X%02X\n", width, height, GetRValue(face), GetGValue(face), GetBValue(face));
+        std::printf("size %d %d\nface %02X%02X%02X\n", width, height, GetRValue(face), GetGValue(face),
+                    GetBValue(face));
         const auto* pixels = static_cast<const std::uint32_t*>(bits);  // 0x00RRGGBB each
         std::string row;
         for (int y = 0; y < height; ++y) {
@@ -553,8 +554,8 @@ int main(int argc, char** argv)
                         rect.right, rect.bottom);
             for (HWND child : Children(top)) {
                 GetWindowRect(child, &rect);
-                std::printf("  %s \"%s\" %ld %ld %ld %ld%s\n", ClassName(child).c_str(), TextOf(child).c_str(), rect.left,
-                            rect.top, rect.right, rect.bottom, IsWindowVisible(child) ? "" : " hidden");
+                std::printf("  %s \"%s\" %ld %ld %ld %ld%s\n", ClassName(child).c_str(), TextOf(child).c_str(),
+                            rect.left, rect.top, rect.right, rect.bottom, IsWindowVisible(child) ? "" : " hidden");
             }
         }
         return 0;

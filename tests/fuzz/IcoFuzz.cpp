@@ -3,8 +3,8 @@
 // encode (an encoded file must read back as the one image it holds), and read as a set of full-colour
 // images, some stored as PNG (an encoded file must read back as those images, each where its entry
 // points, with its pixels there bottom row first).
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <vector>
@@ -37,12 +37,13 @@ void EncodeAndReadBack(const std::uint8_t* data, std::size_t size)
     int width = data[0] % 80 + (data[0] >= 250 ? 200 : 0);
     int height = data[1] % 80;
     std::span<const std::uint8_t> rest(data + 2, size - 2);
-    std::size_t colourSize = static_cast<std::size_t>(ColourBitsSize(static_cast<std::uint32_t>(width),
-                                                                     static_cast<std::uint32_t>(height)));
-    std::size_t maskSize = static_cast<std::size_t>(MaskBitsSize(static_cast<std::uint32_t>(width),
-                                                                 static_cast<std::uint32_t>(height)));
+    std::size_t colourSize =
+        static_cast<std::size_t>(ColourBitsSize(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)));
+    std::size_t maskSize =
+        static_cast<std::size_t>(MaskBitsSize(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)));
     // The pixels come from the input where it has enough bytes; a short input tries the length checks.
-    std::vector<std::uint8_t> colour(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(std::min(rest.size(), colourSize)));
+    std::vector<std::uint8_t> colour(rest.begin(),
+                                     rest.begin() + static_cast<std::ptrdiff_t>(std::min(rest.size(), colourSize)));
     std::vector<std::uint8_t> mask(maskSize, data[1]);
     std::vector<std::uint8_t> file;
     try {

@@ -31,12 +31,14 @@ Bytes Pattern(std::size_t size, unsigned seed)
 }
 
 // The standard palette as the file stores it: blue, green, red, 0.
+// clang-format off
 const Bytes kPaletteInFile = {
     0, 0, 0, 0,       0, 0, 128, 0,     0, 128, 0, 0,     0, 128, 128, 0,
     128, 0, 0, 0,     128, 0, 128, 0,   128, 128, 0, 0,   128, 128, 128, 0,
     192, 192, 192, 0, 0, 0, 255, 0,     0, 255, 0, 0,     0, 255, 255, 0,
     255, 0, 0, 0,     255, 0, 255, 0,   255, 255, 0, 0,   255, 255, 255, 0,
 };
+// clang-format on
 
 void ExpectNotValid(std::int64_t width, std::int64_t height, std::size_t colourSize, std::size_t maskSize)
 {
@@ -63,7 +65,10 @@ struct LayoutCase {
     std::uint8_t entryHeight;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.width << "x" << c.height;
+}
 
 class IcoLayout : public testing::TestWithParam<LayoutCase> {};
 
@@ -130,6 +135,7 @@ TEST_P(IcoLayout, ReadsBackWhatItWrote)
     EXPECT_EQ(entry.byteSize, 104 + c.colourBits + c.maskBits);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sizes, IcoLayout,
                          testing::Values(
                              // The usual large icon: 16-byte colour rows, 4-byte mask rows.
@@ -148,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, IcoLayout,
                          [](const testing::TestParamInfo<LayoutCase>& sizes) {
                              return std::to_string(sizes.param.width) + "x" + std::to_string(sizes.param.height);
                          });
+// clang-format on
 
 struct SizeLimitCase {
     std::int64_t width;
@@ -191,9 +198,15 @@ TEST(IcoEncoder, RejectsBitsOfTheWrongLengthOrABadSize)
         std::size_t maskSize;
     };
     const Case cases[] = {
-        {32, 32, 511, 128}, {32, 32, 513, 128}, {32, 32, 512, 127}, {32, 32, 512, 129},
+        {32, 32, 511, 128},
+        {32, 32, 513, 128},
+        {32, 32, 512, 127},
+        {32, 32, 512, 129},
         {32, 32, 128, 512},  // the two parts swapped
-        {32, 32, 0, 0},     {0, 32, 0, 0},      {32, 0, 0, 0},      {-32, 32, 512, 128},
+        {32, 32, 0, 0},
+        {0, 32, 0, 0},
+        {32, 0, 0, 0},
+        {-32, 32, 512, 128},
         {32, -32, 512, 128},
         // Far too large to write: refused before anything is made.
         {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), 0, 0},

@@ -17,6 +17,7 @@ struct ReachCase {
     Reach reach;
 };
 
+// clang-format off
 const ReachCase kCases[] = {
     {"a plain name", true, "plain.txt", "", Reach::ByText},
     {"a plain name that also has a short name", true, "long name.txt", "LONGNA~1.TXT", Reach::ByText},
@@ -45,6 +46,7 @@ const ReachCase kCases[] = {
     {"a short name that is no better", false, "a?.txt", "A?~1.TXT", Reach::ByWideName},
     {"an empty name", true, "", "", Reach::ByWideName},
 };
+// clang-format on
 
 TEST(PathRules, EachNameIsReachedTheShortestWayThatNamesIt)
 {

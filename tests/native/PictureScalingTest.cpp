@@ -294,6 +294,7 @@ TEST(PictureScaling, EachPictureOfAStripIsScaledOnItsOwn)
 TEST(PictureScaling, SizesThatDoNotFitAreRefused)
 {
     const Picture picture = Varied(6, 4);
+    // clang-format off
     const std::vector<std::function<void()>> calls = {
         [&] { ScalePicture(picture, 0, 4); },
         [&] { ScalePicture(picture, 6, -1); },
@@ -307,6 +308,7 @@ TEST(PictureScaling, SizesThatDoNotFitAreRefused)
         [&] { ScalePicture(picture, 1025, 4); },
         [&] { ScalePicture(Picture{1025, 1, std::vector<std::uint32_t>(1025)}, 6, 4); },
     };
+    // clang-format on
     for (std::size_t i = 0; i < calls.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "call " << i);
         try {

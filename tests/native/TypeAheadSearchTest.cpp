@@ -28,31 +28,33 @@ void ExpectPresses(std::initializer_list<Press> presses)
 TEST(TypeAheadSearch, CharactersLessThan500MsApartFormAPrefix)
 {
     ExpectPresses({{'a', 100, "a", true, true},
-         {'b', 599, "ab", true, true},
-         {'c', 1099, "c", true, true},  // exactly 500 ms: a new prefix
-         {' ', 1200, "c ", true, true}});
+                   {'b', 599, "ab", true, true},
+                   {'c', 1099, "c", true, true},  // exactly 500 ms: a new prefix
+                   {' ', 1200, "c ", true, true}});
 }
 
 TEST(TypeAheadSearch, BackspaceShortensAndAnEmptyPrefixStillSearches)
 {
     ExpectPresses({{'a', 0, "a", true, true},
-         {'b', 10, "ab", true, true},
-         {'\b', 20, "a", true, false},
-         {'\b', 30, "", true, false},
-         {'\b', 40, "", true, false}});
+                   {'b', 10, "ab", true, true},
+                   {'\b', 20, "a", true, false},
+                   {'\b', 30, "", true, false},
+                   {'\b', 40, "", true, false}});
 }
 
 TEST(TypeAheadSearch, EnterEscapeAndControlKeysPassOnWithoutSearching)
 {
     ExpectPresses({{'a', 0, "a", true, true},
-         {'\r', 10, "a", false, false},
-         {'\x1b', 20, "a", false, false},
-         {'\t', 30, "a", false, false}});
+                   {'\r', 10, "a", false, false},
+                   {'\x1b', 20, "a", false, false},
+                   {'\t', 30, "a", false, false}});
 }
 
 TEST(TypeAheadSearch, PauseIsMeasuredAcrossAClockWrap)
 {
-    ExpectPresses({{'x', 0xFFFFFF00u, "x", true, true}, {'y', 0x00000010u, "xy", true, true}, {'z', 0x00000300u, "z", true, true}});
+    ExpectPresses({{'x', 0xFFFFFF00u, "x", true, true},
+                   {'y', 0x00000010u, "xy", true, true},
+                   {'z', 0x00000300u, "z", true, true}});
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ std::string AddColouredIconFile(const TempFolder& folder, const std::string& nam
 IconPicture ColouredPicture()
 {
     const std::string path = BesideThisTest("coloured.ico");
-    const UniqueIcon loaded(static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                                          GetSystemMetrics(SM_CYICON), LR_LOADFROMFILE)));
+    const UniqueIcon loaded(static_cast<HICON>(LoadImageA(
+        nullptr, path.c_str(), IMAGE_ICON, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_LOADFROMFILE)));
     if (!loaded)
         throw std::runtime_error("LoadImageA refused " + path);
     return ReadIconPicture(loaded.get());

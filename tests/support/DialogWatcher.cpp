@@ -58,8 +58,8 @@ void DialogWatcher::Watch()
             HWND icon = GetDlgItem(found, 0x14);  // a message box's icon: Windows' id, then Wine's
             if (!icon)
                 icon = GetDlgItem(found, 0x440);
-            seen.stopIcon = icon && reinterpret_cast<HICON>(SendMessageA(icon, STM_GETICON, 0, 0)) ==
-                                        LoadIconA(nullptr, IDI_HAND);
+            seen.stopIcon =
+                icon && reinterpret_cast<HICON>(SendMessageA(icon, STM_GETICON, 0, 0)) == LoadIconA(nullptr, IDI_HAND);
             last_ = seen;
             answered = found;
             answer_(found, seen);

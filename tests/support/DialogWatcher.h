@@ -13,12 +13,12 @@ namespace testing_support {
 
 struct SeenDialog {
     std::string caption;
-    std::wstring text;        // a message box's message, in its own letters
+    std::wstring text;         // a message box's message, in its own letters
     bool ownerEnabled = true;  // whether the main window could still be used while it was open
     HWND owner = nullptr;
-    int buttons = 0;          // push buttons in the box
+    int buttons = 0;  // push buttons in the box
     bool stopIcon = false;
-    int fileType = 0;          // the Save As dialog's proposed file type (from 1), when read
+    int fileType = 0;  // the Save As dialog's proposed file type (from 1), when read
 };
 
 class DialogWatcher {

@@ -19,18 +19,21 @@ FileHolder::FileHolder(const std::string& path)
         throw std::runtime_error("cannot start " + holder);
     // Held once nobody else may open it for reading; a holder that ended has given up.
     bool ended = false;
-    bool held = PumpUntil([&] {
-        ended = WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0;
-        UniqueFile probe(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                     OPEN_EXISTING, 0, nullptr));
-        return ended || (!probe && GetLastError() == ERROR_SHARING_VIOLATION);
-    }, std::chrono::seconds(60));  // a new Wine process can take long to start on a busy machine
+    bool held = PumpUntil(
+        [&] {
+            ended = WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0;
+            UniqueFile probe(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                         OPEN_EXISTING, 0, nullptr));
+            return ended || (!probe && GetLastError() == ERROR_SHARING_VIOLATION);
+        },
+        std::chrono::seconds(60));  // a new Wine process can take long to start on a busy machine
     if (!held || ended) {
         DWORD code = 0;
         GetExitCodeProcess(process_.hProcess, &code);
         End();
-        throw std::runtime_error(ended ? "the holder ended with code " + std::to_string(code) + " before it took " + path
-                                       : "the holder did not take " + path);
+        throw std::runtime_error(ended
+                                     ? "the holder ended with code " + std::to_string(code) + " before it took " + path
+                                     : "the holder did not take " + path);
     }
 }
 

@@ -210,8 +210,7 @@ void PumpMessages()
 }
 
 SentMessageCounter::SentMessageCounter(UINT message, HWND window)
-    : message_(message), window_(window),
-      hook_(SetWindowsHookExA(WH_CALLWNDPROC, Count, nullptr, GetCurrentThreadId()))
+    : message_(message), window_(window), hook_(SetWindowsHookExA(WH_CALLWNDPROC, Count, nullptr, GetCurrentThreadId()))
 {
     if (active_ || !hook_)
         throw std::logic_error("one message counter at a time");

@@ -67,8 +67,7 @@ std::string BesideThisTest(const std::string& name);
 // Dispatches this thread's pending messages.
 void PumpMessages();
 // Dispatches messages until `done` holds or the timeout passes; returns whether it held.
-bool PumpUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 
 // Counts the messages `message` sent to this thread's windows (to `window` alone, if given) while it
 // lives. One at a time.

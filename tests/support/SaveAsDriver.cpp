@@ -79,10 +79,18 @@ std::vector<SeenDialog> SaveAnswering(TForm1& form, std::deque<Answer> answers)
             SetWindowTextW(FileNameField(dialog), answer.name.c_str());
             Press(dialog, IDOK);
             break;
-        case Answer::Cancel: Press(dialog, IDCANCEL); break;
-        case Answer::Yes: Press(dialog, IDYES); break;
-        case Answer::No: Press(dialog, IDNO); break;
-        case Answer::Ok: Press(dialog, IDOK); break;
+        case Answer::Cancel:
+            Press(dialog, IDCANCEL);
+            break;
+        case Answer::Yes:
+            Press(dialog, IDYES);
+            break;
+        case Answer::No:
+            Press(dialog, IDNO);
+            break;
+        case Answer::Ok:
+            Press(dialog, IDOK);
+            break;
         }
     });
     return seen;

@@ -18,6 +18,7 @@ struct ConversionCase {
     bool exact;
 };
 
+// clang-format off
 const ConversionCase kCases[] = {
     {"ASCII", 1252, L"plain.txt", "plain.txt", true},
     {"a letter of the Western code page", 1252, L"\u00E8 accentato.txt", "\xE8 accentato.txt", true},
@@ -34,6 +35,7 @@ const ConversionCase kCases[] = {
     {"a code page that takes no flags", CP_UTF7, L"\u03B1bc.txt", "+A7E-bc.txt", true},
     {"a code page the system does not have: nothing names the name", 12345, L"\u03B1bc.txt", "", false},
 };
+// clang-format on
 
 TEST(AnsiText, EachCodePageSpellsANameOrSaysItCannot)
 {

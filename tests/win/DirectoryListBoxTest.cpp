@@ -51,6 +51,7 @@ FolderItem Item(const char* text, const char* path, FolderPicture picture, int i
     return {testing_support::Wide(text), text, testing_support::Wide(path), picture, indent};
 }
 
+// clang-format off
 const ItemsCase kItemsCases[] = {
     {"BelowARoot", L"C:\\A\\B", {{L"x"}, {L"Y"}}, false,
      {Item("C:\\", "C:\\", kOpen, 2),
@@ -73,6 +74,7 @@ const ItemsCase kItemsCases[] = {
     {"NetworkShareRoot", L"\\\\server\\share\\", {{L"a"}}, false,
      {Item("\\\\server\\share\\", "\\\\server\\share\\", kCurrent, 2), Item("a", "\\\\server\\share\\a", kClosed, 22)}},
 };
+// clang-format on
 
 class FolderItems : public ::testing::TestWithParam<ItemsCase> {};
 
@@ -164,7 +166,10 @@ protected:
     }
 
     HWND ListWindow() { return List().Handle(); }
-    void Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) { SendMessageA(ListWindow(), message, wParam, lParam); }
+    void Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+    {
+        SendMessageA(ListWindow(), message, wParam, lParam);
+    }
     // A key pressed while the list has the focus, through the application's loop as a real key goes.
     void KeyThroughTheWindow(WPARAM key)
     {
@@ -404,7 +409,8 @@ TEST_P(FolderListOpening, OpensOnlyByDoubleClickOrEnterAndTheFileListFollowsAtOn
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(UserActions, FolderListOpening, ::testing::Combine(::testing::ValuesIn(kWays), ::testing::ValuesIn(kTargets)),
+INSTANTIATE_TEST_SUITE_P(UserActions, FolderListOpening,
+                         ::testing::Combine(::testing::ValuesIn(kWays), ::testing::ValuesIn(kTargets)),
                          [](const ::testing::TestParamInfo<std::tuple<Way, Target>>& p) {
                              return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
                          });

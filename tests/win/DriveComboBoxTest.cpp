@@ -23,9 +23,9 @@
 
 namespace {
 
-using testing_support::Narrow;
 using testing_support::ListItems;
 using testing_support::MainWindowTest;
+using testing_support::Narrow;
 using testing_support::PumpMessages;
 using testing_support::TempFolder;
 
@@ -48,6 +48,7 @@ struct DriveRow {
     const char* picture;  // the bitmap resource shown
 };
 
+// clang-format off
 const DriveRow kDriveRows[] = {
     {"Removable", {'a', DRIVE_REMOVABLE, L"", std::nullopt}, L"a:", "FLOPPY"},
     {"FixedWithLabel", {'c', DRIVE_FIXED, L"Sistema", std::nullopt}, L"c: [sistema]", "HARD"},
@@ -64,6 +65,7 @@ const DriveRow kDriveRows[] = {
     {"NetworkWhoseRemoteNameFailed", {'p', DRIVE_REMOTE, L"Archivio", std::nullopt}, L"p: [archivio]", "NETWORK"},
     {"RamDisk", {'r', DRIVE_RAMDISK, L"RAMDISK", std::nullopt}, L"r: [ramdisk]", "RAM"},
 };
+// clang-format on
 
 TEST(DriveItems, TextAndPictureFollowTheDriveType)
 {
@@ -209,10 +211,10 @@ protected:
     TempFolder folder_;
     std::string start_ = folder_.AddFolder("Partenza");
     std::unique_ptr<TApplication> application_;
-    TForm* form_ = nullptr;                  // owned by application_
-    TDirectoryListBox* folders_ = nullptr;   // owned by form_
-    TDriveComboBox* selector_ = nullptr;     // owned by form_
-    TFileListBox* files_ = nullptr;          // owned by form_
+    TForm* form_ = nullptr;                 // owned by application_
+    TDirectoryListBox* folders_ = nullptr;  // owned by form_
+    TDriveComboBox* selector_ = nullptr;    // owned by form_
+    TFileListBox* files_ = nullptr;         // owned by form_
 };
 
 TEST_F(DriveSelector, ListsTheTablesDrivesWithTheirTextsAndPictures)

@@ -48,8 +48,7 @@ const std::string kOldContents = "vecchio";
 
 // ---- The printed table ----
 
-void PrintLine(const std::string& status, const std::string& name, const std::string& expected,
-               const std::string& seen)
+void PrintLine(const std::string& status, const std::string& name, const std::string& expected, const std::string& seen)
 {
     std::printf("| %-4s | %-44s | %-44s | %s\n", status.c_str(), name.c_str(), expected.c_str(), seen.c_str());
     std::fflush(stdout);
@@ -276,6 +275,7 @@ std::function<std::string(SaveFaults&)> TargetOfLength(std::size_t length)
     };
 }
 
+// clang-format off
 const SaveCase kSaveCases[] = {
     {"into a missing folder", [](SaveFaults& t) { return t.folder_ / "manca\\nuovo.ico"; }, SaveCase::CannotCreate},
     {"onto a read-only file",
@@ -334,6 +334,7 @@ const SaveCase kSaveCases[] = {
     // dialog's buffer of MAX_PATH held.
     {"to a path of 260 characters", TargetOfLength(260), SaveCase::Saved},
 };
+// clang-format on
 
 std::string DescribeRun(const SaveRun& run, const std::string& target, bool targetExisted,
                         const std::string& oldContents, const std::vector<Entry>& before,
@@ -378,9 +379,9 @@ TEST_P(SaveFaults, TheRightMessageOrTheFileAndNothingLost)
     const std::string watched = Exists(FolderOf(target)) ? FolderOf(target) : FolderOf(FolderOf(target));
     const std::vector<Entry> before = Listing(watched);
     const bool targetExisted = Exists(target);
-    table.Expected(row.outcome == SaveCase::Saved ? "saved 766 bytes; no box"
-                                                  : "box " + Quoted(expectedText) +
-                                                        (targetExisted ? "; target kept" : "; no target"));
+    table.Expected(row.outcome == SaveCase::Saved
+                       ? "saved 766 bytes; no box"
+                       : "box " + Quoted(expectedText) + (targetExisted ? "; target kept" : "; no target"));
     const std::string oldContents = targetExisted && !holder_ ? Contents(target) : kOldContents;
 
     SaveRun run = Save(target);

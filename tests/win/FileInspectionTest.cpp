@@ -16,9 +16,9 @@
 #include "icon/Icon.h"
 #include "icon/IconWriter.h"
 #include "lists/FileListBox.h"
+#include "platform/Handles.h"
 #include "vcl/Image.h"
 #include "vcl/Label.h"
-#include "platform/Handles.h"
 
 using namespace testing_support;
 
@@ -143,11 +143,11 @@ TEST_F(FileInspection, ApplicationsAndIconFilesShowTheirOwnColouredIcon)
         EXPECT_EQ(Type(), ShellType(file.name));
         ASSERT_TRUE(Icon().HasHandle());
         const IconPicture shown = ReadIconPicture(Icon().Handle());
-        EXPECT_TRUE(shown == coloured) << "the icon shown is not the file's own picture ("
-                                       << shown.OpaqueColours() << " colours)";
+        EXPECT_TRUE(shown == coloured) << "the icon shown is not the file's own picture (" << shown.OpaqueColours()
+                                       << " colours)";
         // Saved at 16 colours it stays a picture of many of them.
-        const UniqueIcon saved(static_cast<HICON>(LoadImageA(nullptr, SavedCopy(Icon()).c_str(), IMAGE_ICON, 0, 0,
-                                                             LR_LOADFROMFILE)));
+        const UniqueIcon saved(
+            static_cast<HICON>(LoadImageA(nullptr, SavedCopy(Icon()).c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
         ASSERT_TRUE(saved);
         EXPECT_GE(ReadIconPicture(saved.get()).OpaqueColours(), 12u);
     }

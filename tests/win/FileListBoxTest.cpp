@@ -202,8 +202,7 @@ TEST_F(FileList, ClickEventComesForEveryUserSelectionAlsoOfTheSelectedItem)
     ClickItem(1);
     SendMessageA(list_->Handle(), WM_KEYDOWN, VK_DOWN, 0);
     SendMessageA(list_->Handle(), WM_KEYDOWN, VK_HOME, 0);
-    const std::vector<std::string> expected{folder_ / "b.txt", folder_ / "b.txt", folder_ / "c.txt",
-                                            folder_ / "a.txt"};
+    const std::vector<std::string> expected{folder_ / "b.txt", folder_ / "b.txt", folder_ / "c.txt", folder_ / "a.txt"};
     EXPECT_EQ(clicks_, expected);
 }
 
@@ -217,6 +216,7 @@ TEST_F(FileList, TypingSelectsTheFirstItemWithThePrefix)
         std::uint32_t at;
         const char* selected;  // nullptr: no click event
     };
+    // clang-format off
     const Step steps[] = {
         {'b', 1000, "Bella.txt"},  // without regard to case
         {'E', 1499, "Bella.txt"},  // 499 ms later: the prefix grows to "bE"
@@ -226,6 +226,7 @@ TEST_F(FileList, TypingSelectsTheFirstItemWithThePrefix)
         {'d', 2700, "delta.txt"},  // 500 ms after the last key: a new prefix
         {'\b', 2800, "alfa.txt"},  // an empty prefix selects the first item
     };
+    // clang-format on
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string(1, step.key) + " at " + std::to_string(step.at));
         clicks_.clear();
@@ -300,6 +301,7 @@ TEST_F(FileList, AnswersTheQuestionsAboutItsTextsAsAListBoxOfStrings)
         const char* text;
         LRESULT found;
     };
+    // clang-format off
     const Search searches[] = {
         {LB_FINDSTRING, -1, "be", 1},           // the first that begins so, without regard to case
         {LB_FINDSTRING, 1, "BE", 2},            // after the start
@@ -312,6 +314,7 @@ TEST_F(FileList, AnswersTheQuestionsAboutItsTextsAsAListBoxOfStrings)
         {LB_FINDSTRINGEXACT, 4, "gamma.txt", 4},   // the start itself comes last
         {LB_FINDSTRINGEXACT, 99, "alfa.txt", 0},   // a start past the end searches from the top
     };
+    // clang-format on
     for (const Search& search : searches) {
         SCOPED_TRACE(std::string(search.text) + " from " + std::to_string(search.start));
         EXPECT_EQ(SendMessageA(list, search.message, static_cast<WPARAM>(search.start),
@@ -342,9 +345,8 @@ std::vector<bool> LettersAsTheSystemShowsThem(HWND list, const std::string& text
     HWND label = CreateWindowExA(0, "STATIC", text.c_str(), WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, width, height,
                                  GetParent(list), nullptr, GetModuleHandleA(nullptr), nullptr);
     SendMessageA(label, WM_SETFONT, SendMessageA(list, WM_GETFONT, 0, 0), FALSE);
-    const Pixels shown = DrawnPixels(width, height, [&](HDC dc) {
-        SendMessageA(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    });
+    const Pixels shown = DrawnPixels(
+        width, height, [&](HDC dc) { SendMessageA(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); });
     DestroyWindow(label);
     // The static's own background is the colour of its last pixel, where no short name reaches.
     const std::vector<bool> ink = InkOf(shown, shown.At(width - 1, height - 1));
@@ -427,6 +429,7 @@ TEST_F(FileList, StaysACountedListWhenItsStyleIsReadAgain)
         const char* how;
         std::function<void()> read;
     };
+    // clang-format off
     const Reading readings[] = {
         {"its style set again", [&] { SetWindowLongA(list, GWL_STYLE, style); }},
         {"a frame change", [&] {
@@ -439,6 +442,7 @@ TEST_F(FileList, StaysACountedListWhenItsStyleIsReadAgain)
              SendMessageA(list, WM_STYLECHANGED, GWL_STYLE, reinterpret_cast<LPARAM>(&change));
          }},
     };
+    // clang-format on
     for (const Reading& reading : readings) {
         SCOPED_TRACE(reading.how);
         list_->SetDirectory(many.Path());
@@ -469,11 +473,11 @@ bool ReferenceSaysHourglass(const std::string& folder)
     do {
         if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
             continue;
-        auto at = std::upper_bound(sorted.begin(), sorted.end(), std::string(entry.cFileName),
-                                   [](const std::string& a, const std::string& b) {
-                                       return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1,
-                                                             b.c_str(), -1) == CSTR_LESS_THAN;
-                                   });
+        auto at = std::upper_bound(
+            sorted.begin(), sorted.end(), std::string(entry.cFileName), [](const std::string& a, const std::string& b) {
+                return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) ==
+                       CSTR_LESS_THAN;
+            });
         landed = landed || at - sorted.begin() == 100;
         sorted.insert(at, entry.cFileName);
     } while (FindNextFileA(find, &entry));

@@ -29,7 +29,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-
 // What an icon shows, read here without the program's own reader: 0xAARRGGBB per pixel, top row first,
 // the alpha straight; an icon without alpha is opaque where its mask is clear. And the mask itself.
 struct Shown {
@@ -189,11 +188,12 @@ protected:
             sources_.erase(sources_.begin(), sources_.end() - 1);
 
         const int typeIndex = type == FileType::FullColourIco ? 2 : 3;
-        const auto seen = testing_support::SaveAnswering(
-            *form_, {{testing_support::Answer::Name, folder_ / L"salvata", typeIndex}});
+        const auto seen =
+            testing_support::SaveAnswering(*form_, {{testing_support::Answer::Name, folder_ / L"salvata", typeIndex}});
         ASSERT_EQ(seen.size(), 1u) << "a box came up after the Save As dialog";
         EXPECT_TRUE(testing_support::ReadFileBytes(folder_ / "salvata").empty()) << "saved without an extension";
-        bytes_ = testing_support::ReadFileBytes(folder_ / (type == FileType::FullColourIco ? "salvata.ico" : "salvata.png"));
+        bytes_ =
+            testing_support::ReadFileBytes(folder_ / (type == FileType::FullColourIco ? "salvata.ico" : "salvata.png"));
         ASSERT_FALSE(bytes_.empty()) << "nothing saved with the type's extension";
     }
 

@@ -108,11 +108,23 @@ TEST_F(HintCancel, OtherMessagesLeaveTheHintAlone)
 TEST_F(HintCancel, MovingOntoAPlaceWithNoHintCancels)
 {
     const std::pair<const char*, std::function<void()>> places[] = {
-        {"the main window between the controls", [this] { MoveTo(form_->Handle(), {300, 150}); }},
-        {"a label", [this] { MoveTo(form_->Label1->Handle(), {3, 3}); }},
+        {"the main window between the controls",
+         [this] {
+             MoveTo(form_->Handle(), {300, 150});
+         }},
+        {"a label",
+         [this] {
+             MoveTo(form_->Label1->Handle(), {3, 3});
+         }},
         {"the folder list", [this] { MoveOnto(form_->DirectoryListBox1); }},
-        {"the panel's bevel", [this] { MoveTo(form_->Panel1->Handle(), {1, 1}); }},
-        {"the hint itself", [this] { MoveTo(HintWindow().Handle(), {3, 3}); }},
+        {"the panel's bevel",
+         [this] {
+             MoveTo(form_->Panel1->Handle(), {1, 1});
+         }},
+        {"the hint itself",
+         [this] {
+             MoveTo(HintWindow().Handle(), {3, 3});
+         }},
         {"out of the program's windows",
          [this] {
              // The pointer is elsewhere on the desktop when the control hears that it has been left.

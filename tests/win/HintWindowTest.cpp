@@ -240,6 +240,7 @@ TEST_F(HintWindowLook, StaysInsideTheDesktop)
         RECT asked;
         RECT shown;
     };
+    // clang-format off
     const Case cases[] = {
         {"inside", {100, 100, 200, 130}, {100, 100, 200, 130}},
         {"past the right edge", {desktop.right - 50, 100, desktop.right + 50, 130},
@@ -249,6 +250,7 @@ TEST_F(HintWindowLook, StaysInsideTheDesktop)
         {"before the top-left corner", {desktop.left - 30, desktop.top - 5, desktop.left + 70, desktop.top + 25},
          {desktop.left, desktop.top, desktop.left + 100, desktop.top + 30}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HintWindow().ActivateHint(c.asked, "Suggerimento");

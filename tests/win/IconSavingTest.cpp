@@ -83,8 +83,8 @@ TEST_F(IconSaving, SameCaptureSavedTwiceGivesIdenticalFilesAndTheDialogProposesT
     ASSERT_EQ(one.size(), 766u);
     EXPECT_EQ(one, two);
     // What Windows' own loader makes of it.
-    HICON loaded = static_cast<HICON>(
-        LoadImageA(nullptr, (folder_ / "uno.ico").c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+    HICON loaded =
+        static_cast<HICON>(LoadImageA(nullptr, (folder_ / "uno.ico").c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
     ASSERT_NE(loaded, nullptr);
     DestroyIcon(loaded);
 }
@@ -106,7 +106,8 @@ TEST_F(IconSaving, ColouredShellIconsAreSavedInTheirSixteenColours)
         Save({{Answer::Name, Wide(target)}});
         ASSERT_EQ(ReadFileBytes(target).size(), 766u);
         // Read back by Windows' own loader: the file's picture at 16 colours, pixel by pixel.
-        const UniqueIcon loaded(static_cast<HICON>(LoadImageA(nullptr, target.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
+        const UniqueIcon loaded(
+            static_cast<HICON>(LoadImageA(nullptr, target.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
         ASSERT_TRUE(loaded);
         EXPECT_TRUE(ReadIconPicture(loaded.get()) == expected);
     }

@@ -5,8 +5,8 @@
 #include "icon/IconWriter.h"
 
 #include "ColouredFiles.h"
-#include "Pixels.h"
 #include "Fixtures.h"
+#include "Pixels.h"
 #include "icon/IcoFormat.h"
 #include "platform/Errors.h"
 #include "platform/Handles.h"
@@ -53,8 +53,8 @@ int NearestStandardColour(std::uint32_t argb)
     int bestDistance = 1 << 30;
     for (int i = 0; i < 16; ++i) {
         const PaletteColour& c = kStandardPalette[static_cast<std::size_t>(i)];
-        const int distance = (red - c.red) * (red - c.red) + (green - c.green) * (green - c.green) +
-                             (blue - c.blue) * (blue - c.blue);
+        const int distance =
+            (red - c.red) * (red - c.red) + (green - c.green) * (green - c.green) + (blue - c.blue) * (blue - c.blue);
         if (distance < bestDistance) {
             best = i;
             bestDistance = distance;
@@ -87,8 +87,8 @@ Picture MakePicture(int width, int height, Colouring colouring)
             } else {
                 p.transparent[i] = (x + y) % 4 == 0 || y == height - 1;
                 const auto u = static_cast<std::uint32_t>(x), v = static_cast<std::uint32_t>(y);
-                std::uint32_t rgb = ((u * 37 + v * 11) & 0xFF) << 16 | ((u * 13 ^ v * 29) & 0xFF) << 8 |
-                                    ((u * v * 7 + 91) & 0xFF);
+                std::uint32_t rgb =
+                    ((u * 37 + v * 11) & 0xFF) << 16 | ((u * 13 ^ v * 29) & 0xFF) << 8 | ((u * v * 7 + 91) & 0xFF);
                 if (y == 0 && static_cast<std::size_t>(x) < std::size(ties))
                     rgb = ties[x];
                 const std::uint32_t alpha = p.transparent[i] ? 0 : (x % 5 == 2 ? 0x80 : 0xFF);
@@ -120,7 +120,8 @@ Bytes MaskBitsOf(const Picture& p)
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x)
             if (p.transparent[p.At(x, y)])
-                bits[row * static_cast<std::size_t>(p.height - 1 - y) + x / 8] |= static_cast<std::uint8_t>(0x80 >> x % 8);
+                bits[row * static_cast<std::size_t>(p.height - 1 - y) + x / 8] |=
+                    static_cast<std::uint8_t>(0x80 >> x % 8);
     return bits;
 }
 
@@ -220,7 +221,10 @@ struct IconCase {
     const char* shellFile = nullptr;
 };
 
-void PrintTo(const IconCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IconCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WrittenIcon : public testing::TestWithParam<IconCase> {
 protected:
@@ -282,8 +286,7 @@ TEST_P(WrittenIcon, IsReadBackByWindowsOwnLoader)
     const std::string path = folder / "icon.ico";
     WriteFileBytes(path, file.data(), file.size());
 
-    const UniqueIcon loaded(
-        static_cast<HICON>(::LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
+    const UniqueIcon loaded(static_cast<HICON>(::LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
 
     ASSERT_TRUE(loaded) << "LoadImageA refused the file";
     EXPECT_TRUE(ShowsPicture(ReadIconPicture(loaded.get()), picture_));

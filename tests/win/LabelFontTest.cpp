@@ -42,18 +42,21 @@ TEST_P(LabelFont, AChangeAfterMeasuringLeavesNoFontBehind)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, LabelFont,
-    ::testing::Values(
-        // Evidence on Windows only, no coverage under Wine: measured again at once in the new font,
-        // where Wine's DC lets the old font go, so that it passes under Wine whatever the label does
-        // with its old font. On Windows, whose DeleteObject refuses a font still selected, it fails
-        // when the label keeps the old one selected.
-        FontChangeRow{"AnotherFont_EvidenceOnWindowsOnly",
-                      [](TLabel& label) { label.SetFont(FontDescription{"Arial", -14}); }},
-        // Changed in place: nothing is measured until the next text.
-        FontChangeRow{"Bold", [](TLabel& label) { label.Font().SetBold(true); }},
-        FontChangeRow{"Height", [](TLabel& label) { label.Font().SetHeight(-20); }}),
-    [](const ::testing::TestParamInfo<FontChangeRow>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, LabelFont,
+                         ::testing::Values(
+                             // Evidence on Windows only, no coverage under Wine: measured again at once in the new
+                             // font, where Wine's DC lets the old font go, so that it passes under Wine whatever the
+                             // label does with its old font. On Windows, whose DeleteObject refuses a font still
+                             // selected, it fails when the label keeps the old one selected.
+                             FontChangeRow{"AnotherFont_EvidenceOnWindowsOnly",
+                                           [](TLabel& label) {
+                                               label.SetFont(FontDescription{"Arial", -14});
+                                           }},
+                             // Changed in place: nothing is measured until the next text.
+                             FontChangeRow{"Bold", [](TLabel& label) { label.Font().SetBold(true); }},
+                             FontChangeRow{"Height", [](TLabel& label) { label.Font().SetHeight(-20); }}),
+                         [](const ::testing::TestParamInfo<FontChangeRow>& row) {
+                             return std::string(row.param.name);
+                         });
 
 }  // namespace

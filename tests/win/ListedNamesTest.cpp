@@ -106,7 +106,8 @@ protected:
         SHFILEINFOA info{};
         SHGetFileInfoA((references_ / Narrow(name)).c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_TYPENAME);
         UniqueIcon icon(info.hIcon);
-        return {info.szTypeName, ReadIconPicture(icon.get()), icon ? WriteIconFile(icon.get()) : std::vector<std::uint8_t>()};
+        return {info.szTypeName, ReadIconPicture(icon.get()),
+                icon ? WriteIconFile(icon.get()) : std::vector<std::uint8_t>()};
     }
 
     // Selects every item of the file list in turn. Each must show one of the files listed under its
@@ -152,7 +153,8 @@ protected:
 
             std::string target = saved_ / ("icona" + std::to_string(file.size) + ".ico");
             EXPECT_EQ(SaveIconAs(*form_, Wide(target)).ProgramTexts(), std::vector<std::wstring>()) << "an error box";
-            EXPECT_EQ(ReadFileBytes(target), std::vector<unsigned char>(expected.iconFile.begin(), expected.iconFile.end()));
+            EXPECT_EQ(ReadFileBytes(target),
+                      std::vector<unsigned char>(expected.iconFile.begin(), expected.iconFile.end()));
         }
         for (const FileCase& file : files)
             if (file.reachable) {
@@ -237,6 +239,7 @@ TEST_F(ListedNames, NamesWithCharactersWindowsForbidsShowTheirOwnFileOrNone)
 }
 
 // Names in scripts a Western code page does not spell, each with a size of its own.
+// clang-format off
 const FileCase kScripts[] = {
     {L"\u65E5\u672C\u8A9E", 1},                                // Japanese
     {L"\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442", 2},  // Cyrillic
@@ -244,6 +247,7 @@ const FileCase kScripts[] = {
     {L"\U0001F600 sorriso", 4},                                  // an emoji, beyond the first plane
     {L"piano", 5},
 };
+// clang-format on
 
 TEST_F(ListedNames, EveryNameIsDrawnAsTheFileSystemNamesItInBothLists)
 {
@@ -265,10 +269,9 @@ TEST_F(ListedNames, EveryNameIsDrawnAsTheFileSystemNamesItInBothLists)
         ASSERT_NE(file, std::end(kScripts)) << "item " << index << " shows " << Size() << " bytes";
         SCOPED_TRACE(Narrow(file->name));
         auto drawn = owner_drawn::DrawItem(files, ODT_LISTBOX, index, kWidth, TFileListBox::kItemHeight);
-        EXPECT_EQ(drawn.colours,
-                  owner_drawn::TextAsDrawn(files, file->name + L".txt", TFileListBox::kTextIndent, kWidth,
-                                           TFileListBox::kItemHeight)
-                      .colours);
+        EXPECT_EQ(drawn.colours, owner_drawn::TextAsDrawn(files, file->name + L".txt", TFileListBox::kTextIndent,
+                                                          kWidth, TFileListBox::kItemHeight)
+                                     .colours);
     }
 
     // The folder list: every subfolder is there by its own name, drawn as it after its picture.

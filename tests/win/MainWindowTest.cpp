@@ -25,7 +25,7 @@ struct ControlRow {
     const char* name;
     std::function<TWinControl*(TForm1&)> control;
     const char* className;
-    RECT bounds;     // left, top, right, bottom in the parent's client area
+    RECT bounds;  // left, top, right, bottom in the parent's client area
     const char* text;
     const char* fontName;
     bool bold;
@@ -33,6 +33,7 @@ struct ControlRow {
     const char* hint;
 };
 
+// clang-format off
 const ControlRow kControls[] = {
     {"DriveComboBox1", [](TForm1& f) -> TWinControl* { return f.DriveComboBox1; }, "ComboBox", {8, 8, 153, 27}, nullptr, "MS Sans Serif", false, ANSI_CHARSET, "Selezionare l'HD"},
     {"DirectoryListBox1", [](TForm1& f) -> TWinControl* { return f.DirectoryListBox1; }, "ListBox", {8, 29, 153, 110}, nullptr, "MS Sans Serif", false, ANSI_CHARSET, ""},
@@ -50,6 +51,7 @@ const ControlRow kControls[] = {
     {"BitBtn1", [](TForm1& f) -> TWinControl* { return f.BitBtn1; }, "Button", {160, 216, 249, 241}, "&Salva Icona", "MS Sans Serif", false, ANSI_CHARSET, "Per salvare l'icona"},
     {"CloseBtn", [](TForm1& f) -> TWinControl* { return f.CloseBtn; }, "Button", {264, 216, 353, 241}, "&Chiudi", "MS Sans Serif", false, ANSI_CHARSET, "Chiude il programma"},
 };
+// clang-format on
 
 class MainWindow : public MainWindowTest {
 protected:
@@ -226,8 +228,8 @@ TEST_F(MainWindow, NeitherButtonIsTheDefaultOneThatEnterPressesFromElsewhere)
     int presses = 0;
     form_->BitBtn1->OnClick = [&](TComponent*) { ++presses; };
     form_->CloseBtn->OnClick = [&](TComponent*) { ++presses; };
-    for (TWinControl* control : std::initializer_list<TWinControl*>{form_->DriveComboBox1, form_->DirectoryListBox1,
-                                                                    form_->FileListBox1}) {
+    for (TWinControl* control :
+         std::initializer_list<TWinControl*>{form_->DriveComboBox1, form_->DirectoryListBox1, form_->FileListBox1}) {
         SCOPED_TRACE(ClassName(control->Handle()));
         presses = 0;
         SetFocus(control->Handle());
@@ -361,10 +363,11 @@ TEST_P(Closing, EndsTheMessageLoop)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, Closing,
-    ::testing::Values(CloseWay{"CloseButton", [](TForm1& f) { f.CloseBtnClick(nullptr); }},
-                      CloseWay{"CloseButtonPressed", [](TForm1& f) { SendMessageA(f.CloseBtn->Handle(), BM_CLICK, 0, 0); }},
-                      CloseWay{"SystemMenuClose", [](TForm1& f) { PostMessageA(f.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
-                      CloseWay{"TitleBarClose", [](TForm1& f) { PostMessageA(f.Handle(), WM_CLOSE, 0, 0); }}),
+    ::testing::Values(
+        CloseWay{"CloseButton", [](TForm1& f) { f.CloseBtnClick(nullptr); }},
+        CloseWay{"CloseButtonPressed", [](TForm1& f) { SendMessageA(f.CloseBtn->Handle(), BM_CLICK, 0, 0); }},
+        CloseWay{"SystemMenuClose", [](TForm1& f) { PostMessageA(f.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        CloseWay{"TitleBarClose", [](TForm1& f) { PostMessageA(f.Handle(), WM_CLOSE, 0, 0); }}),
     [](const ::testing::TestParamInfo<CloseWay>& way) { return std::string(way.param.name); });
 
 }  // namespace

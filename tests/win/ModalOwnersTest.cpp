@@ -62,8 +62,8 @@ private:
             }
         }
         if (code == HCBT_ACTIVATE && active_)
-            active_->activations_.push_back({reinterpret_cast<HWND>(wParam),
-                                             IsWindowEnabled(active_->mainWindow_) != FALSE});
+            active_->activations_.push_back(
+                {reinterpret_cast<HWND>(wParam), IsWindowEnabled(active_->mainWindow_) != FALSE});
         if (code == HCBT_DESTROYWND && active_) {
             auto window = reinterpret_cast<HWND>(wParam);
             if (ClassName(window) == "#32770" && !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD)) {
@@ -88,10 +88,10 @@ private:
 
 struct ModalCase {
     const char* name;
-    bool saveThrows;               // the Save button's handler raises an error instead of saving
-    bool readOnlyTarget;           // the name typed is an existing read-only file: the save fails
-    std::vector<Answer> answers;   // for Name: the name typed, below the test's folder
-    int applicationOwned;          // boxes owned by the application, in the order they close
+    bool saveThrows;              // the Save button's handler raises an error instead of saving
+    bool readOnlyTarget;          // the name typed is an existing read-only file: the save fails
+    std::vector<Answer> answers;  // for Name: the name typed, below the test's folder
+    int applicationOwned;         // boxes owned by the application, in the order they close
 };
 
 const ModalCase kCases[] = {

@@ -22,12 +22,14 @@ struct BitmapRow {
 
 TEST(Resources, PicturesHaveTheirSizesAndColourDepths)
 {
+    // clang-format off
     const BitmapRow rows[] = {
         {"BTN_SAVE", 32, 16, 4},      {"BTN_CLOSE", 16, 16, 8},     {"FLOPPY", 16, 11, 4},
         {"HARD", 16, 11, 4},          {"NETWORK", 16, 11, 4},       {"CDROM", 16, 11, 4},
         {"RAM", 16, 11, 4},           {"OPENFOLDER", 16, 16, 4},    {"CURRENTFOLDER", 16, 16, 4},
         {"CLOSEDFOLDER", 16, 16, 4},
     };
+    // clang-format on
     for (const BitmapRow& row : rows) {
         SCOPED_TRACE(row.name);
         HRSRC resource = FindResourceA(nullptr, row.name, MAKEINTRESOURCEA(2));  // RT_BITMAP
@@ -59,10 +61,10 @@ TEST(Resources, IconsHaveTheirSizesAndSixteenColours)
         HRSRC group = FindResourceA(nullptr, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(14));  // RT_GROUP_ICON
         ASSERT_NE(group, nullptr);
         auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, group)));
-        EXPECT_EQ(directory[4], 1);          // one image
-        EXPECT_EQ(directory[6], size);       // width
-        EXPECT_EQ(directory[8], 16);         // colour count
-        EXPECT_EQ(directory[6 + 6], 4);      // bits per pixel
+        EXPECT_EQ(directory[4], 1);      // one image
+        EXPECT_EQ(directory[6], size);   // width
+        EXPECT_EQ(directory[8], 16);     // colour count
+        EXPECT_EQ(directory[6 + 6], 4);  // bits per pixel
     }
     HRSRC placeholder = FindResourceA(nullptr, MAKEINTRESOURCEA(IDR_PLACEHOLDER), MAKEINTRESOURCEA(10));
     ASSERT_NE(placeholder, nullptr);
@@ -91,8 +93,8 @@ TEST(Resources, VersionRecordIsItalianAndNamesTheProgram)
 
     WORD* translation = nullptr;
     UINT length = 0;
-    ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
-                               &length));
+    ASSERT_TRUE(
+        VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
     ASSERT_GE(length, 4u);
     EXPECT_EQ(translation[0], 0x0410);
     EXPECT_EQ(translation[1], 1252);

@@ -41,8 +41,8 @@ std::set<std::string> ImportedDlls(const std::vector<unsigned char>& image)
     const bool wide = At<WORD>(image, optional) == IMAGE_NT_OPTIONAL_HDR64_MAGIC;
     const std::size_t directories = optional + (wide ? offsetof(IMAGE_OPTIONAL_HEADER64, DataDirectory)
                                                      : offsetof(IMAGE_OPTIONAL_HEADER32, DataDirectory));
-    const auto imports = At<IMAGE_DATA_DIRECTORY>(image, directories + IMAGE_DIRECTORY_ENTRY_IMPORT *
-                                                                           sizeof(IMAGE_DATA_DIRECTORY));
+    const auto imports =
+        At<IMAGE_DATA_DIRECTORY>(image, directories + IMAGE_DIRECTORY_ENTRY_IMPORT * sizeof(IMAGE_DATA_DIRECTORY));
     const std::size_t sections = optional + file.SizeOfOptionalHeader;
     auto fileOffset = [&](DWORD rva) -> std::size_t {
         for (WORD i = 0; i < file.NumberOfSections; ++i) {
