@@ -41,7 +41,9 @@ timed "32-bit runtime" prepare_32_bit_runtime
 # The tables of names and of the user's paths, the conversions, and saving and its errors are also run
 # under UTF-8.
 utf8_tests='^(AnsiText\.|ListedNames\.|Folders/ListedFolders|ListedFoldersWithoutShortNames\.|Lengths/|EndToEnd\.UserPaths$|IconSaving\.|Paths/PathsInAnyScript\.|ErrorDisplay\.|Situations/FileReplacing\.)'
-for target in win64 win32; do
+test_build() {
+  local target=$1
+  shift
   export ZEFIROLO_TARGET=$target
   timed "$target fault table" tools/wine-session.sh bash -c \
     "set -o pipefail; ctest --preset $target -R '^Faults\.' --verbose | grep -v 'wine: Read access denied'"
@@ -49,8 +51,30 @@ for target in win64 win32; do
   # Once more where UTF-8 is the ANSI code page, as Windows 10 and 11 can be set: Wine takes the code
   # page from the locale, and one with no ANSI code page of its own gives 65001.
   # The 32-bit build, emulated and slower, runs there only the user-path rows that the code page changes.
-  code_page_rows_only=$([[ $target == win32 ]] && echo 1 || echo 0)
+  local code_page_rows_only=0
+  [[ $target == win32 ]] && code_page_rows_only=1
   timed "$target under UTF-8" env LANG=hi_IN.UTF-8 LC_ALL=hi_IN.UTF-8 ZEFIROLO_ANSI_CODE_PAGE=65001 \
     ZEFIROLO_CODE_PAGE_ROWS_ONLY=$code_page_rows_only tools/wine-session.sh \
     ctest --preset "$target" -R "$utf8_tests" "$@"
+}
+# The two builds side by side: each session has a display, a Wine prefix and a server of its own, so
+# the one desktop each test relies on is its build's alone. Each build's output is shown once it ends.
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+declare -A tester
+for target in win64 win32; do
+  test_build "$target" "$@" >"$logs/$target" 2>&1 &
+  tester[$target]=$!
 done
+failed=()
+for target in win64 win32; do
+  wait "${tester[$target]}" || failed+=("$target")
+done
+for target in win64 win32; do
+  echo "==== the $target build's tests"
+  cat "$logs/$target"
+done
+if ((${#failed[@]})); then
+  echo "failed: the tests of ${failed[*]}" >&2
+  exit 1
+fi
