@@ -452,14 +452,25 @@ def read_by_pillow(path: str) -> str:
 
 
 def hide(path: str) -> None:
-    subprocess.run([WINE, "cmd", "/c", "attrib", "+h", windows_path(path)], check=True, capture_output=True)
-    if not is_hidden(path):
-        raise Failure("the fixture could not be hidden")
+    """Hides the fixture with Windows' own attrib. Once, under load, the attributes it printed right after
+    lacked the H (or were not printed), and the row failed before the program was asked anything: it is
+    tried three times."""
+    for _ in range(3):
+        subprocess.run([WINE, "cmd", "/c", "attrib", "+h", windows_path(path)], check=True, capture_output=True)
+        if is_hidden(path):
+            return
+        time.sleep(0.5)
+    raise Failure(f"the fixture could not be hidden: attrib shows {attributes(path)!r}")
+
+
+def attributes(path: str) -> str:
+    """What attrib prints of the file."""
+    return subprocess.run([WINE, "cmd", "/c", "attrib", windows_path(path)], capture_output=True,
+                          text=True).stdout.strip()
 
 
 def is_hidden(path: str) -> bool:
-    shown = subprocess.run([WINE, "cmd", "/c", "attrib", windows_path(path)], capture_output=True, text=True)
-    return "H" in shown.stdout.split(windows_path(path))[0]
+    return "H" in attributes(path).split(windows_path(path))[0]
 
 
 def still_hidden(folder: str) -> str:
