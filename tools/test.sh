@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both Windows targets and the host build, and runs every test:
 # the host tests natively (with the sanitizers), the Windows tests of each build under Wine on a
-# display of their own: the 64-bit build on the host's Wine, the 32-bit release build on 32-bit Wine
-# emulated by qemu (tools/wine32-runtime.sh prepares it in build/wine32 on first use).
+# display of their own, the two builds side by side: the 64-bit build on the host's Wine, the 32-bit
+# release build on 32-bit Wine emulated by qemu (tools/wine32-runtime.sh prepares it in build/wine32
+# on first use).
 # Prints the time of each part as it ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
