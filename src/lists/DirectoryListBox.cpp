@@ -7,7 +7,7 @@
 #include "vcl/Screen.h"
 
 TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds,
-                                     const FontDescription& font, const FolderReading* start)
+                                     const FontDescription& font, const FolderReading* start, ShortNames shortNames)
     : TOwnerDrawnList(owner, parent, kListBox, LBN_DBLCLK)
 {
     // Owner-drawn for the pictures and indents, but the texts stay in the list, where screen readers
@@ -18,7 +18,7 @@ TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, con
                  WS_EX_CLIENTEDGE, bounds);
     SetFont(font);
     ScaleChanged();
-    Take(CurrentFolderForms());
+    Take(CurrentFolderForms(shortNames));
     if (start && start->Holds(FolderParts::Subfolders, folder_))
         BuildItems(start->subfolders);
     else
@@ -32,7 +32,7 @@ void TDirectoryListBox::SetDirectory(const std::string& folder)
 
 void TDirectoryListBox::Open(const std::wstring& folder)
 {
-    if (std::optional<FolderForms> entered = EnterFolder(folder))
+    if (std::optional<FolderForms> entered = EnterFolder(folder, folder_.shortNames))
         Take(std::move(*entered));
     else
         folder_.MakeCurrent();  // nothing is reported: the list stays where it was

@@ -20,8 +20,9 @@ public:
     static constexpr int kAssumedPictureWidth = 16;  // for an item whose picture is missing
 
     // Shows the current folder; its subfolders are taken from `start` where that reading holds them.
+    // Each folder is reached by a short name only where `shortNames` lets it.
     TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
-                      const FolderReading* start = nullptr);
+                      const FolderReading* start = nullptr, ShortNames shortNames = ShortNames::AsTheVolumeKeeps);
 
     // The file list that follows this folder list; borrowed.
     TFileListBox* FileList = nullptr;

@@ -10,7 +10,7 @@
 #include "platform/Paths.h"
 
 TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
-                           FolderReading* start, MillisecondClock clock, TScreen& screen)
+                           FolderReading* start, MillisecondClock clock, TScreen& screen, ShortNames shortNames)
     : TOwnerDrawnList(owner, parent, kListBox, LBN_SELCHANGE), clock_(std::move(clock)), screen_(screen)
 {
     // Unsorted on purpose: the names are sorted once per reading, not one insertion at a time. The names
@@ -28,7 +28,7 @@ TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& b
     SetWindowLongA(Handle(), GWL_STYLE, GetWindowLongA(Handle(), GWL_STYLE) | LBS_HASSTRINGS);
     SetFont(font);
     ScaleChanged();
-    folder_ = CurrentFolderForms();
+    folder_ = CurrentFolderForms(shortNames);
     ReadFileNames(start);
 }
 
@@ -48,7 +48,7 @@ void TFileListBox::Open(const std::wstring& folder, FolderReading* read)
 {
     // A relative folder is taken from the list's own folder.
     folder_.MakeCurrent();
-    if (std::optional<FolderForms> entered = EnterFolder(folder))
+    if (std::optional<FolderForms> entered = EnterFolder(folder, folder_.shortNames))
         folder_ = std::move(*entered);
     ReadFileNames(read);
 }
@@ -95,7 +95,7 @@ std::string TFileListBox::FileName() const
     }
     // A path too long for the ANSI calls may still have a short form that they take.
     std::wstring widePath = WideFileName();
-    return widePath.empty() ? std::string() : AnsiCallablePath(PlainPath(widePath));
+    return widePath.empty() ? std::string() : AnsiCallablePath(PlainPath(widePath), folder_.shortNames);
 }
 
 std::wstring TFileListBox::WideFileName() const

@@ -28,9 +28,11 @@ public:
     static std::uint32_t TickCount() { return static_cast<std::uint32_t>(GetTickCount()); }
 
     // Shows the current folder; its files are taken from `start` where that reading holds them. The
-    // typing search reads `clock`, and a long reading shows the hourglass on `screen` (borrowed).
+    // typing search reads `clock`, a long reading shows the hourglass on `screen` (borrowed), and each
+    // file is reached by a short name only where `shortNames` lets it.
     TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
-                 FolderReading* start = nullptr, MillisecondClock clock = TickCount, TScreen& screen = Screen());
+                 FolderReading* start = nullptr, MillisecondClock clock = TickCount, TScreen& screen = Screen(),
+                 ShortNames shortNames = ShortNames::AsTheVolumeKeeps);
 
     // The folder shown: a full path, with a trailing backslash only at a drive root.
     const std::string& Directory() const { return folder_.path; }

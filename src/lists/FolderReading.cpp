@@ -55,7 +55,7 @@ FolderReading ReadFolder(const FolderForms& folder, FolderParts parts, BusyCurso
             }
             if (!filesWanted || !IsListedFile(entry))
                 continue;
-            ListedName listed = ListName(entry);
+            ListedName listed = ListName(entry, folder.shortNames);
             // The order is that of the file system's own names, as the lists compare names.
             std::string_view key = keyMaker.KeyOf(entry.cFileName);
             reading.fileNames.Add(listed.text);

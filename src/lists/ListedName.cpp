@@ -5,7 +5,7 @@
 
 using path_rules::Reach;
 
-ListedName ListName(const WIN32_FIND_DATAW& entry)
+ListedName ListName(const WIN32_FIND_DATAW& entry, ShortNames shortNames)
 {
     ListedName listed;
     bool exact = false;
@@ -16,7 +16,7 @@ ListedName ListName(const WIN32_FIND_DATAW& entry)
     if (listed.reach.how == Reach::ByText)
         return listed;
     listed.reach.wideName = entry.cFileName;
-    if (entry.cAlternateFileName[0] != L'\0' && !ShortNamesWithheld()) {
+    if (entry.cAlternateFileName[0] != L'\0' && shortNames == ShortNames::AsTheVolumeKeeps) {
         bool shortExact = false;
         std::string shortName = AnsiFromWide(entry.cAlternateFileName, shortExact);
         if (shortExact)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/PathRules.h"
+#include "platform/Paths.h"
 
 struct NameReach {
     path_rules::Reach how = path_rules::Reach::ByText;
@@ -23,7 +24,8 @@ struct ListedName {
     NameReach reach;
 };
 
-ListedName ListName(const WIN32_FIND_DATAW& entry);
+// The entry as listed, reached by its short name only where `shortNames` lets the program use it.
+ListedName ListName(const WIN32_FIND_DATAW& entry, ShortNames shortNames);
 
 // The file system's own name of the entry shown as `text`.
 std::wstring WideNameOf(const std::string& text, const NameReach& reach);

@@ -83,12 +83,12 @@ UniqueIcon LargeIconAtDpi(UniqueIcon shellIcon, const std::wstring& widePath, in
 
 }  // namespace
 
-TForm1::TForm1(TComponent* owner) : TForm(owner, kLayout)
+TForm1::TForm1(TComponent* owner, ShortNames shortNames) : TForm(owner, kLayout)
 {
     // The folder the program starts in is read once, for the folder list and the file list both; the
     // hourglass its files may call for stays until both show them.
     BusyCursor busy;
-    FolderReading start = ReadFolder(CurrentFolderForms(), FolderParts::Both, &busy);
+    FolderReading start = ReadFolder(CurrentFolderForms(shortNames), FolderParts::Both, &busy);
 
     // Made in tab order, which is the order the keyboard visits them.
     Panel1 = Create<TPanel>(this, Bounds(264, 118, 90, 90));
@@ -96,10 +96,11 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, kLayout)
     Image1->Hint = "Icona catturata";
     Image1->Picture().Icon().LoadFromBytes(PlaceholderBytes());
 
-    DirectoryListBox1 = Create<TDirectoryListBox>(this, Bounds(8, 29, 145, 81), kControlFont, &start);
+    DirectoryListBox1 = Create<TDirectoryListBox>(this, Bounds(8, 29, 145, 81), kControlFont, &start, shortNames);
     DriveComboBox1 = Create<TDriveComboBox>(this, Bounds(8, 8, 145, 19), kControlFont);
     DriveComboBox1->Hint = "Selezionare l'HD";
-    FileListBox1 = Create<TFileListBox>(this, Bounds(8, 112, 145, 137), kControlFont, &start);
+    FileListBox1 = Create<TFileListBox>(this, Bounds(8, 112, 145, 137), kControlFont, &start, TFileListBox::TickCount,
+                                        Screen(), shortNames);
     FileListBox1->Hint = "Selezionare un file";
     CloseBtn =
         Create<TBitBtn>(this, TBitBtn::Layout{Bounds(264, 216, 89, 25), "&Chiudi", "BTN_CLOSE", 1}, kControlFont);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/Paths.h"
 #include "vcl/Form.h"
 
 class TLabel;
@@ -18,7 +19,8 @@ struct THintInfo;
 
 class TForm1 : public TForm {
 public:
-    explicit TForm1(TComponent* owner);
+    // The lists reach a file or a folder by a short name only where `shortNames` lets them.
+    explicit TForm1(TComponent* owner, ShortNames shortNames = ShortNames::AsTheVolumeKeeps);
 
     // The controls, owned by the window (borrowed pointers).
     TLabel* lblDisplayName;

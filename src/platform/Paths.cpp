@@ -9,8 +9,6 @@
 
 namespace {
 
-bool shortNamesWithheld = false;
-
 // A wide path that a call fills in: asked once with room for MAX_PATH characters, and again with the
 // room the first answer asked for. `fill` takes the buffer and its size in characters and returns the
 // length written, or the size needed (with its NUL) when the buffer is too small, or 0.
@@ -93,10 +91,12 @@ std::wstring ParentOf(const std::wstring& folder)
 
 // The form in which the current folder holds `folder`: its own path, or its short form; empty where
 // it holds neither.
-std::wstring HeldForm(const std::wstring& folder)
+std::wstring HeldForm(const std::wstring& folder, ShortNames shortNames)
 {
     if (CurrentFolderCanHold(folder))
         return folder;
+    if (shortNames == ShortNames::Withheld)
+        return {};
     std::wstring shortForm = WideShortPath(folder);
     return !shortForm.empty() && CurrentFolderCanHold(shortForm) ? shortForm : std::wstring();
 }
@@ -104,7 +104,7 @@ std::wstring HeldForm(const std::wstring& folder)
 // The ANSI form of the full wide path `path` that the ANSI calls take back as the same path, of at
 // most `longest` bytes: the path itself where the code page spells it and the path rules leave its
 // names alone, else its short form (asked only then). Nullopt where neither is.
-std::optional<std::string> AnsiFormTaken(const std::wstring& path, std::size_t longest)
+std::optional<std::string> AnsiFormTaken(const std::wstring& path, std::size_t longest, ShortNames shortNames)
 {
     auto taken = [longest](const std::wstring& form) -> std::optional<std::string> {
         bool exact = false;
@@ -115,21 +115,13 @@ std::optional<std::string> AnsiFormTaken(const std::wstring& path, std::size_t l
     };
     if (std::optional<std::string> own = taken(path))
         return own;
+    if (shortNames == ShortNames::Withheld)
+        return std::nullopt;
     const std::wstring shortForm = WideShortPath(path);
     return shortForm.empty() ? std::nullopt : taken(shortForm);
 }
 
 }  // namespace
-
-void WithholdShortNames(bool withhold)
-{
-    shortNamesWithheld = withhold;
-}
-
-bool ShortNamesWithheld()
-{
-    return shortNamesWithheld;
-}
 
 std::wstring WideLongPath(const std::wstring& path)
 {
@@ -143,8 +135,6 @@ std::wstring WideLongPath(const std::wstring& path)
 
 std::wstring WideShortPath(const std::wstring& path)
 {
-    if (shortNamesWithheld)
-        return {};
     // Asked in the `\\?\` form: otherwise the path rules would first drop the trailing dot or space of
     // a folder's name, and the path would name another folder or none.
     const std::wstring verbatim = VerbatimPath(path);
@@ -173,9 +163,9 @@ bool EveryNameReachable(const std::wstring& path)
     return EveryNameReachable(std::string_view(AnsiFromWide(path, exact, CP_UTF8)));
 }
 
-std::string AnsiCallablePath(const std::wstring& path)
+std::string AnsiCallablePath(const std::wstring& path, ShortNames shortNames)
 {
-    return AnsiFormTaken(path, MAX_PATH - 1).value_or(std::string());
+    return AnsiFormTaken(path, MAX_PATH - 1, shortNames).value_or(std::string());
 }
 
 bool CurrentFolderCanHold(const std::wstring& folder)
@@ -186,11 +176,12 @@ bool CurrentFolderCanHold(const std::wstring& folder)
     return length <= MAX_PATH - 1 || LongPathsEnabled();
 }
 
-FolderForms FolderFormsOf(const std::wstring& folder)
+FolderForms FolderFormsOf(const std::wstring& folder, ShortNames shortNames)
 {
     FolderForms forms;
     forms.widePath = WideLongPath(folder);
-    if (std::optional<std::string> ansi = AnsiFormTaken(forms.widePath, std::string::npos)) {
+    forms.shortNames = shortNames;
+    if (std::optional<std::string> ansi = AnsiFormTaken(forms.widePath, std::string::npos, shortNames)) {
         forms.path = std::move(*ansi);
         return forms;
     }
@@ -201,14 +192,14 @@ FolderForms FolderFormsOf(const std::wstring& folder)
     return forms;
 }
 
-FolderForms CurrentFolderForms()
+FolderForms CurrentFolderForms(ShortNames shortNames)
 {
-    return FolderFormsOf(WideCurrentDirectory());
+    return FolderFormsOf(WideCurrentDirectory(), shortNames);
 }
 
 std::string CurrentDirectory()
 {
-    return CurrentFolderForms().path;
+    return CurrentFolderForms(ShortNames::AsTheVolumeKeeps).path;
 }
 
 std::wstring FolderForms::CallableWidePath() const
@@ -219,7 +210,7 @@ std::wstring FolderForms::CallableWidePath() const
 void FolderForms::MakeCurrent() const
 {
     for (std::wstring folder = widePath;; folder = ParentOf(folder)) {
-        std::wstring held = HeldForm(folder);
+        std::wstring held = HeldForm(folder, shortNames);
         if (!held.empty() && SetCurrentDirectoryW(held.c_str()))
             return;
         if (ParentOf(folder) == folder)
@@ -227,22 +218,22 @@ void FolderForms::MakeCurrent() const
     }
 }
 
-std::optional<FolderForms> EnterFolder(const std::wstring& folder)
+std::optional<FolderForms> EnterFolder(const std::wstring& folder, ShortNames shortNames)
 {
     const std::wstring full = WideFullPath(folder);
     if (full.empty())
         return std::nullopt;
     // Where the current folder holds it, the platform enters it, and gives it back as it entered it.
-    if (std::wstring held = HeldForm(full); !held.empty()) {
+    if (std::wstring held = HeldForm(full, shortNames); !held.empty()) {
         if (!SetCurrentDirectoryW(held.c_str()))
             return std::nullopt;
         // Entered by its own path, the system gives it back in its own case (and a drive's current
         // folder for a drive); entered by its short form, it is kept by its own names.
-        return held == full ? CurrentFolderForms() : FolderFormsOf(full);
+        return held == full ? CurrentFolderForms(shortNames) : FolderFormsOf(full, shortNames);
     }
     if (!CanEnter(full))
         return std::nullopt;
-    FolderForms entered = FolderFormsOf(full);
+    FolderForms entered = FolderFormsOf(full, shortNames);
     entered.MakeCurrent();
     return entered;
 }

@@ -7,6 +7,11 @@
 #include <string>
 #include <string_view>
 
+// Whether the program uses the short names a volume keeps. A volume without them (exFAT, ReFS, NTFS
+// with short names turned off) gives none: there a name the code page cannot spell has no ANSI path at
+// all. The tests' volumes all keep them; `Withheld` stands in for a volume that does not.
+enum class ShortNames { AsTheVolumeKeeps, Withheld };
+
 // A folder as the file controls keep it, in both forms. The wide one is the truth: the full path with
 // the file system's own names (never a short name), which the wide calls reach whatever its names and
 // its length. The ANSI one is what the program's ANSI calls are given: the same path where the code
@@ -18,6 +23,7 @@ struct FolderForms {
     std::string path;
     std::wstring widePath;
     bool ansiReaches = true;
+    ShortNames shortNames = ShortNames::AsTheVolumeKeeps;  // the rule both forms were made by
 
     // The form the wide calls take it in: `\\?\`, which keeps every name as it is and has no length limit.
     std::wstring CallableWidePath() const;
@@ -27,10 +33,10 @@ struct FolderForms {
 };
 
 // The folder at the full wide path `folder` (a plain path, or in the `\\?\` form), in both forms.
-FolderForms FolderFormsOf(const std::wstring& folder);
+FolderForms FolderFormsOf(const std::wstring& folder, ShortNames shortNames);
 
 // The process's current folder in both forms.
-FolderForms CurrentFolderForms();
+FolderForms CurrentFolderForms(ShortNames shortNames);
 
 // The process's current folder, in the ANSI form FolderForms gives it.
 std::string CurrentDirectory();
@@ -39,7 +45,7 @@ std::string CurrentDirectory();
 // colon for the system's current folder on that drive) and gives it in both forms; nullopt when it
 // cannot be entered (gone, no folder, access denied). It becomes the process's current folder where
 // that can hold it (see FolderForms::MakeCurrent).
-std::optional<FolderForms> EnterFolder(const std::wstring& folder);
+std::optional<FolderForms> EnterFolder(const std::wstring& folder, ShortNames shortNames);
 
 // Whether the process's current folder can hold the full plain path `folder`: SetCurrentDirectory
 // takes MAX_PATH - 2 characters and a trailing backslash, unless the program is long-path aware and
@@ -57,18 +63,12 @@ std::wstring WideShortPath(const std::wstring& path);
 // The ANSI path that the platform's ANSI calls take for the full wide path `path`: the path itself where
 // the code page spells it and the path rules leave its names alone, else its short form; and only where
 // it is shorter than MAX_PATH. Empty where none is.
-std::string AnsiCallablePath(const std::wstring& path);
+std::string AnsiCallablePath(const std::wstring& path, ShortNames shortNames);
 
 // Whether each name of the ANSI path is taken back as it is by the path rules.
 bool EveryNameReachable(std::string_view path);
 // The same for a wide path.
 bool EveryNameReachable(const std::wstring& path);
-
-// Leaves short names out, as a volume without them gives none (exFAT, ReFS, NTFS with short names
-// turned off): there a name the code page cannot spell has no ANSI path at all. The tests' volumes
-// all have them.
-void WithholdShortNames(bool withhold);
-bool ShortNamesWithheld();
 
 // A path on a drive with the drive's letter in upper case. The system keeps the case a drive was named
 // with ("c:" becomes "c:\"), where a folder taken at start has it in upper case: one form for both.

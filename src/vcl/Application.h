@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/ComApartment.h"
 #include "vcl/Component.h"
@@ -33,11 +34,12 @@ public:
     void SetTitle(const std::string& title);
     HWND Handle() const;
 
-    // Makes a form owned by the application; the first one made is the main window.
-    template <class T>
-    void CreateForm(T*& reference)
+    // Makes a form owned by the application, with `arguments` after its owner; the first one made is
+    // the main window.
+    template <class T, class... Arguments>
+    void CreateForm(T*& reference, Arguments&&... arguments)
     {
-        reference = Create<T>();
+        reference = Create<T>(std::forward<Arguments>(arguments)...);
         if (!mainForm_)
             mainForm_ = reference;
     }

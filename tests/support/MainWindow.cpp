@@ -5,7 +5,7 @@
 
 namespace testing_support {
 
-void MainWindowTest::OpenWindow(const std::string& folder, const HintTimersMaker& makeHintTimers)
+void MainWindowTest::OpenWindow(const std::string& folder, const HintTimersMaker& makeHintTimers, ShortNames shortNames)
 {
     if (!folder.empty()) {
         ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
@@ -13,7 +13,7 @@ void MainWindowTest::OpenWindow(const std::string& folder, const HintTimersMaker
     application_ = std::make_unique<TApplication>(makeHintTimers);
     application_->Initialize();
     application_->SetTitle("Zefirolo");
-    application_->CreateForm(form_);
+    application_->CreateForm(form_, shortNames);
     Form1 = form_;
     form_->Show();
     PumpMessages();

@@ -71,15 +71,6 @@ const FileCase kHostFiles[] = {
     {L"bs\\x", 205, false},
 };
 
-// The enumeration gives no short names while it lives, as a volume without them.
-class NoShortNames {
-public:
-    NoShortNames() { WithholdShortNames(true); }
-    ~NoShortNames() { WithholdShortNames(false); }
-    NoShortNames(const NoShortNames&) = delete;
-    NoShortNames& operator=(const NoShortNames&) = delete;
-};
-
 // What the shell says of a file with these contents under a plain name.
 struct ShellFacts {
     std::string type;
@@ -93,6 +84,12 @@ protected:
     std::string Type() const { return WindowText(form_->lblTypeName->Handle()); }
     std::string Size() const { return WindowText(form_->lblSize->Handle()); }
     TIcon& Capture() const { return form_->Image1->Picture().Icon(); }
+
+    // The window in `folder`, its lists using short names as the test's volume does.
+    void OpenWindow(const std::string& folder = {})
+    {
+        MainWindowTest::OpenWindow(folder, MakeWindowHintTimers, shortNames_);
+    }
 
     // The same contents as `file` under a plain name with the same extension, asked of the shell.
     ShellFacts PlainNamedFacts(const FileCase& file)
@@ -172,6 +169,8 @@ protected:
         ExpectEachItemShowsItsOwnFile({std::begin(kFiles), std::end(kFiles)});
     }
 
+    // Withheld where the test stands for a volume without short names.
+    ShortNames shortNames_ = ShortNames::AsTheVolumeKeeps;
     TempFolder folder_;
     TempFolder references_;
     TempFolder saved_;
@@ -184,7 +183,7 @@ TEST_F(ListedNames, EachFileShowsItsOwnSizeTypeAndIconAndSavesItsIcon)
 
 TEST_F(ListedNames, WithoutShortNamesEachFileStillShowsItsOwnFacts)
 {
-    NoShortNames volume;
+    shortNames_ = ShortNames::Withheld;
     ExpectEachOfTheFilesShowsItself();
 }
 
@@ -214,7 +213,7 @@ TEST_F(ListedNames, ColouredFilesNamedInOtherScriptsShowTheirOwnIconAlsoWithoutS
     const IconPicture coloured = ColouredPicture();
     ASSERT_GT(coloured.OpaqueColours(), 16u);
 
-    NoShortNames volume;
+    shortNames_ = ShortNames::Withheld;
     OpenWindow(folder_.Path());
     ASSERT_EQ(form_->FileListBox1->Count(), 2);
     for (int index = 0; index < 2; ++index) {
@@ -501,7 +500,7 @@ TEST_P(ListedFolders, OpenFromTheFolderListAndListTheirFiles)
 
 TEST_F(ListedFoldersWithoutShortNames, AFolderTheCodePageCannotSpellOpensAndItsFilesAreReached)
 {
-    NoShortNames volume;
+    shortNames_ = ShortNames::Withheld;
     OpenWindow(tree_.Path());
     TDirectoryListBox& folders = *form_->DirectoryListBox1;
     const std::wstring name = kGreekFolder.name;
@@ -531,7 +530,7 @@ TEST_F(ListedFoldersWithoutShortNames, AFolderTheCodePageCannotSpellOpensAndItsF
 
 TEST_F(ListedFoldersWithoutShortNames, StartedInsideSuchAFolderTheListsReachIt)
 {
-    NoShortNames volume;
+    shortNames_ = ShortNames::Withheld;
     const std::wstring inside = Wide(tree_.Path()) + L"\\" + kGreekFolder.name;
     ASSERT_TRUE(SetCurrentDirectoryW((L"\\\\?\\" + inside).c_str()));
     OpenWindow();
@@ -606,11 +605,10 @@ protected:
     void SetUp() override
     {
         if (!GetParam().shortNames)
-            volume_.emplace();
+            shortNames_ = ShortNames::Withheld;
         base_ = Wide(tree_.Path());
     }
 
-    std::optional<NoShortNames> volume_;
     std::wstring base_;
 };
 
