@@ -36,6 +36,8 @@ public:
 
     // The folder shown: a full path, with a trailing backslash only at a drive root.
     const std::string& Directory() const { return folder_.path; }
+    // The same in its wide form, with the file system's own names.
+    const std::wstring& WideDirectory() const { return folder_.widePath; }
     // Where `read` holds the files of the folder the list ends up in, they are taken from it (the folder
     // list's pass over that folder) instead of reading it again.
     void SetDirectory(const std::string& folder, FolderReading* read = nullptr);

@@ -32,6 +32,8 @@ const FontDescription kControlFont{"MS Sans Serif", -11, false, ANSI_CHARSET};
 
 const TForm::Layout kLayout{"      Zefirolo e cattura icona", 369, 260, kWindowFont, IDI_WINDOW};
 
+constexpr UINT_PTR kShellWarmUpTimer = 1;
+
 RECT Bounds(int left, int top, int width, int height)
 {
     return {left, top, left + width, top + height};
@@ -135,6 +137,19 @@ TForm1::TForm1(TComponent* owner, ShortNames shortNames) : TForm(owner, kLayout)
     BitBtn1->OnClick = [this](TComponent* sender) { BitBtn1Click(sender); };
     OnCreate = [this](TComponent* sender) { FormCreate(sender); };
     DoCreate();
+    // A timer's message comes only when nothing is left to paint: the shell is asked ahead once the
+    // window is up, and neither its making nor its first painting waits for that.
+    SetTimer(Handle(), kShellWarmUpTimer, USER_TIMER_MINIMUM, nullptr);
+}
+
+LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TIMER && wParam == kShellWarmUpTimer) {
+        KillTimer(Handle(), kShellWarmUpTimer);
+        shellWarmUp_.Start(FileListBox1->WideDirectory());
+        return 0;
+    }
+    return TForm::WndProc(message, wParam, lParam);
 }
 
 void TForm1::FileListBox1Click(TComponent*)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Paths.h"
+#include "platform/ShellWarmUp.h"
 #include "vcl/Form.h"
 
 class TLabel;
@@ -46,9 +47,14 @@ public:
     void FormCreate(TComponent* sender);
     void ApplicationShowHint(std::string& hintText, bool& canShow, THintInfo& hintInfo);
 
+protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
     // The wide path of the file the shown icon was captured from; empty for the placeholder.
     std::wstring capturedFile_;
+    // Started once the new window is shown and painted (see WndProc).
+    ShellWarmUp shellWarmUp_;
 };
 
 extern TForm1* Form1;
