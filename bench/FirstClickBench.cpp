@@ -167,7 +167,7 @@ void BenchFirstClick(BenchTable& table, const ReleasedPrograms& programs)
     const std::string folder = FixtureFolder("zefirolo-bench-click", kLaterClicks + 1);
     Rounds first, later, plainFirst, plainLater;
     bool selected = true, shown = true, painted = true;
-    for (int round = 0; round < 7; ++round) {  // interleaved: a busy spell falls on both alike
+    for (int round = 0; round < 11; ++round) {  // interleaved: a busy spell falls on both alike
         const Clicks program = ClicksAfterStart(programs.program, folder);
         const Clicks plain = ClicksAfterStart(programs.plain, folder);
         first.Add(program.first);
