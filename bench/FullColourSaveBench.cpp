@@ -23,11 +23,13 @@
 
 namespace {
 
+// In the order the save asks for them, the largest first: the shell's cost of a size depends on what
+// it was asked before.
 std::vector<UniqueIcon> ExtractEverySize(const std::wstring& path)
 {
-    std::vector<UniqueIcon> icons;
-    for (int size : kFullColourIconSizes)
-        icons.push_back(ShellIconAtSize(path, size));
+    std::vector<UniqueIcon> icons(std::size(kFullColourIconSizes));
+    for (std::size_t i = icons.size(); i-- > 0;)
+        icons[i] = ShellIconAtSize(path, kFullColourIconSizes[i]);
     return icons;
 }
 

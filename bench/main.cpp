@@ -18,9 +18,8 @@ int main(int argc, char** argv)
     }
     const ReleasedPrograms released{argv[3], argv[4]};
     BenchTable table;
+    BenchStartup(table, released, argv[2]);
     BenchFirstClick(table, released);
-    table.Print();
-    return 0;
 
     TApplication application;
     application.SetTitle("Zefirolo");

@@ -14,6 +14,9 @@ struct BgraImage {
     bool operator==(const BgraImage&) const = default;
 };
 
+// Whether any pixel has an alpha other than 0: an icon drawn with an alpha channel.
+bool HasAlpha(const BgraImage& image);
+
 // An icon drawn without an alpha channel has alpha 0 in every pixel, and only its mask says what shows:
 // for such a picture the alpha is made from the mask (0 where it is transparent, 255 elsewhere). A
 // picture with any alpha keeps its own. `transparent` holds one entry a pixel, top row first.

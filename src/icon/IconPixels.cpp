@@ -46,6 +46,9 @@ BgraImage ReadIconPixels(HICON icon)
     // A memory DC keeps its default palette: the colours are read as plain RGB.
     const UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
     BgraImage image{size.bmWidth, size.bmHeight, ReadTopDown32(dc.get(), colour.get(), size.bmWidth, size.bmHeight)};
+    // An image with an alpha channel carries its own opacity: the mask is read only for one without.
+    if (HasAlpha(image))
+        return image;
     const std::vector<std::uint8_t> maskPixels = ReadTopDown32(dc.get(), mask.get(), size.bmWidth, size.bmHeight);
     std::vector<bool> transparent(maskPixels.size() / 4);
     for (std::size_t i = 0; i < transparent.size(); ++i)

@@ -17,20 +17,26 @@ namespace {
 // no more than the largest.
 void AddImages(FullColourImages& images, const TIcon& shown, const std::wstring& sourcePath, CaptureFileType type)
 {
-    const UniqueIcon own = shown.ImageAtOwnSize();
-    if (!own)
+    if (!shown.HasHandle() && !shown.HasBytes())
         throw EInvalidGraphic(L"Icon image is not valid");
+    // Made only where the shell leaves a size out, which is seldom: copying it costs as much as reading
+    // one of the images.
+    UniqueIcon own;
+    auto ownImage = [&]() -> HICON {
+        if (!own && !(own = shown.ImageAtOwnSize()))
+            throw EInvalidGraphic(L"Icon image is not valid");
+        return own.get();
+    };
     if (!sourcePath.empty()) {
-        const int ownSize = IconWidth(own.get());
         for (auto size = std::rbegin(kFullColourIconSizes); size != std::rend(kFullColourIconSizes); ++size) {
-            if (!images.AddOfSize(ShellIconAtSize(sourcePath, *size).get(), *size) && ownSize == *size)
-                images.Add(own.get());
+            if (!images.AddOfSize(ShellIconAtSize(sourcePath, *size).get(), *size) && IconWidth(ownImage()) == *size)
+                images.Add(ownImage());
             if (type == CaptureFileType::Png && !images.Empty())
                 return;
         }
     }
     if (images.Empty())
-        images.Add(own.get());
+        images.Add(ownImage());
 }
 
 }  // namespace
