@@ -47,6 +47,9 @@ public:
     void FormCreate(TComponent* sender);
     void ApplicationShowHint(std::string& hintText, bool& canShow, THintInfo& hintInfo);
 
+    // Whether the shell has been asked ahead of the first click (see WndProc).
+    bool ShellAskedAhead() const { return shellWarmUp_.Started(); }
+
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

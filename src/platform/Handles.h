@@ -65,7 +65,18 @@ struct MemoryDcTraits {  // a DC made with CreateCompatibleDC
     static void close(Handle h) noexcept { ::DeleteDC(h); }
 };
 
+struct JoinedThreadTraits {  // a thread made with CreateThread: waited for, then closed
+    using Handle = HANDLE;
+    static Handle invalid() noexcept { return nullptr; }
+    static void close(Handle h) noexcept
+    {
+        ::WaitForSingleObject(h, INFINITE);
+        ::CloseHandle(h);
+    }
+};
+
 using UniqueFile = UniqueHandle<KernelHandleTraits>;
+using UniqueJoinedThread = UniqueHandle<JoinedThreadTraits>;
 using UniqueFind = UniqueHandle<FindHandleTraits>;
 using UniqueIcon = UniqueHandle<IconTraits>;
 using UniqueGdiObject = UniqueHandle<GdiObjectTraits>;

@@ -1,9 +1,6 @@
 #include "platform/ShellWarmUp.h"
 
-#include <system_error>
-
 #include "platform/ComApartment.h"
-#include "platform/Handles.h"
 #include "platform/ShellFileInfo.h"
 
 namespace {
@@ -31,18 +28,19 @@ void ShellWarmUp::Start(const std::wstring& folder)
 {
     if (Started())
         return;
+    folder_ = folder;
+    thread_.reset(CreateThread(nullptr, 0, Ask, this, 0, nullptr));
+}
+
+DWORD WINAPI ShellWarmUp::Ask(void* warmUp) noexcept
+{
     try {
-        thread_ = std::jthread([folder] {
-            try {
-                const ComApartment apartment;  // as the window's thread: the icon handlers are COM objects
-                ShellFileInfo info;
-                QueryShellFileInfo(folder, info);
-                DrawnOnce(info.icon.get());
-            } catch (...) {
-                // Nothing is lost: the first click asks the shell itself.
-            }
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: the same.
+        const ComApartment apartment;  // as the window's thread: the icon handlers are COM objects
+        ShellFileInfo info;
+        QueryShellFileInfo(static_cast<const ShellWarmUp*>(warmUp)->folder_, info);
+        DrawnOnce(info.icon.get());
+    } catch (...) {
+        // Nothing is lost: the first click asks the shell itself.
     }
+    return 0;
 }

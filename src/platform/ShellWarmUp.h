@@ -3,23 +3,28 @@
 // new window, that cost is paid before the first click instead of by it.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
-#include <thread>
+
+#include "platform/Handles.h"
 
 class ShellWarmUp {
 public:
     ShellWarmUp() = default;
-    // Waits for the query, which takes a fraction of a second at most.
-    ~ShellWarmUp() = default;
     ShellWarmUp(const ShellWarmUp&) = delete;
     ShellWarmUp& operator=(const ShellWarmUp&) = delete;
 
-    // Asks the shell of the folder at the wide path `folder`, as a click asks of a file, on a thread of
-    // its own; once in the object's life, later calls do nothing. What the shell answers is dropped,
-    // and so is a failure: the first click then pays what the query would have.
+    // Asks the shell of the folder at the wide path `folder`, as a click asks of a file, and draws its
+    // icon off screen, on a thread of its own; once in the object's life, later calls do nothing. What
+    // the shell answers is dropped, and so is a failure: the first click then pays what the query would
+    // have. The object's end waits for the thread, a fraction of a second at most.
     void Start(const std::wstring& folder);
-    bool Started() const { return thread_.joinable(); }
+    bool Started() const { return static_cast<bool>(thread_); }
 
 private:
-    std::jthread thread_;
+    static DWORD WINAPI Ask(void* warmUp) noexcept;
+
+    std::wstring folder_;        // read by the thread: set before it starts
+    UniqueJoinedThread thread_;  // last, so that it is waited for before the folder goes
 };

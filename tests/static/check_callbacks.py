@@ -19,8 +19,9 @@ CONVENTIONS = ("CALLBACK", "WINAPI", "WINAPIV", "APIENTRY", "APIPRIVATE", "PASCA
 # A declaration or definition: the convention, a name, its parameters, then what follows up to its end.
 DECLARED = re.compile(r"\b(?:" + "|".join(CONVENTIONS) + r")\s+([\w:]+)\s*\(([^)]*)\)\s*([^;{]*)([;{])", re.S)
 
-# The program's callbacks, by name, and what each one's body runs its work in: the error boundary, or
-# for the entry point the program block, which ends every error itself.
+# The program's callbacks, by name, and what each one's body runs its work in: the error boundary; for
+# the entry point the program block, which ends every error itself; for the thread that asks the shell
+# ahead, a catch of everything, since its failure costs nothing and is told to no one.
 EXPECTED = {
     "TWinControl::OwnClassProc": "AtErrorBoundary",
     "TWinControl::StockClassProc": "AtErrorBoundary",
@@ -28,6 +29,7 @@ EXPECTED = {
     "ModalWindowScope::DisableOne": "AtErrorBoundary",
     "DialogHook": "AtErrorBoundary",
     "WinMain": "RunProgram",
+    "ShellWarmUp::Ask": "catch (...)",
 }
 
 

@@ -371,3 +371,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CloseWay>& way) { return std::string(way.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Whether the window or any of its controls has something left to paint.
+bool LeftToPaint(HWND window)
+{
+    if (GetUpdateRect(window, nullptr, FALSE))
+        return true;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (LeftToPaint(child))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(ShellAskedAhead, OnceTheNewWindowIsPaintedAndNotBefore)
+{
+    // The shell's first query of a run is its dearest: the window asks it ahead, on a thread of its own,
+    // but only once it is up, so that neither its making nor its first painting waits for that.
+    TApplication application;
+    application.Initialize();
+    TForm1* form = nullptr;
+    application.CreateForm(form);
+    Form1 = form;
+    form->Show();
+    EXPECT_FALSE(form->ShellAskedAhead()) << "asked while the window was being made";
+
+    bool paintedWhenAsked = false;
+    const DWORD start = GetTickCount();
+    while (!form->ShellAskedAhead() && GetTickCount() - start < 5000) {
+        MSG message;
+        if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+        paintedWhenAsked = !LeftToPaint(form->Handle());
+    }
+    EXPECT_TRUE(form->ShellAskedAhead()) << "not asked within 5 s of the window's showing";
+    EXPECT_TRUE(paintedWhenAsked) << "asked while the window still had something to paint";
+    Form1 = nullptr;
+}
