@@ -15,10 +15,12 @@ public:
     ShellWarmUp(const ShellWarmUp&) = delete;
     ShellWarmUp& operator=(const ShellWarmUp&) = delete;
 
-    // Asks the shell of the folder at the wide path `folder`, as a click asks of a file, and draws its
-    // icon off screen, on a thread of its own; once in the object's life, later calls do nothing. What
-    // the shell answers is dropped, and so is a failure: the first click then pays what the query would
-    // have. The object's end waits for the thread, a fraction of a second at most.
+    // Asks the shell of the folder at the full plain wide path `folder`, as a click asks of a file, and
+    // draws its icon off screen, on a thread of its own; once in the object's life, later calls do
+    // nothing. A folder elsewhere than on a fixed drive of this machine is not asked: the shell is asked
+    // of a folder by its attributes alone, so that the object's end, which waits for the thread, never
+    // waits for a network or a medium. What the shell answers is dropped, and so is a failure: the first
+    // click then pays what the query would have.
     void Start(const std::wstring& folder);
     bool Started() const { return static_cast<bool>(thread_); }
 
