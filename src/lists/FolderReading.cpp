@@ -40,6 +40,7 @@ FolderReading ReadFolder(const FolderForms& folder, FolderParts parts, BusyCurso
     std::size_t fileCount = 0;
     SortKeyMaker keyMaker;
     name_order::LandingWatch hourglassWatch(kHourglassPosition);
+    bool watching = busy != nullptr;
     // In the wide form, so that each name comes with what tells whether its ANSI text names it.
     WIN32_FIND_DATAW entry;
     UniqueFind find(
@@ -61,8 +62,11 @@ FolderReading ReadFolder(const FolderForms& folder, FolderParts parts, BusyCurso
             reading.fileNames.Add(listed.text);
             keys.Add(key);
             reading.fileReaches.Add(fileCount++, std::move(listed.reach));
-            if (hourglassWatch.Add(key) && busy)
+            // Watched only until the hourglass is on: past that the watch would cost a search per name.
+            if (watching && hourglassWatch.Add(key)) {
                 busy->Start();
+                watching = false;
+            }
         } while (FindNextFileW(find.get(), &entry));
     }
 
