@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "lists/FolderEntries.h"
 #include "lists/ListedName.h"
 #include "lists/NameComparison.h"
 #include "lists/NameOrder.h"
@@ -43,31 +44,28 @@ FolderReading ReadFolder(const FolderForms& folder, FolderParts parts, BusyCurso
     bool watching = busy != nullptr;
     // In the wide form, so that each name comes with what tells whether its ANSI text names it.
     WIN32_FIND_DATAW entry;
-    UniqueFind find(
-        FindFirstEntry(reading.path, entry, filesWanted ? FindExSearchNameMatch : FindExSearchLimitToDirectories));
-    if (find) {
-        do {
-            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                if (!subfoldersWanted)
-                    continue;
-                if (std::optional<Subfolder> subfolder = ListedSubfolder(entry))
-                    reading.subfolders.push_back(std::move(*subfolder));
+    FolderEntries entries(reading.path, filesWanted ? FindExSearchNameMatch : FindExSearchLimitToDirectories);
+    while (entries.Next(entry)) {
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (!subfoldersWanted)
                 continue;
-            }
-            if (!filesWanted || !IsListedFile(entry))
-                continue;
-            ListedName listed = ListName(entry, folder.shortNames);
-            // The order is that of the file system's own names, as the lists compare names.
-            std::string_view key = keyMaker.KeyOf(entry.cFileName);
-            reading.fileNames.Add(listed.text);
-            keys.Add(key);
-            reading.fileReaches.Add(fileCount++, std::move(listed.reach));
-            // Watched only until the hourglass is on: past that the watch would cost a search per name.
-            if (watching && hourglassWatch.Add(key)) {
-                busy->Start();
-                watching = false;
-            }
-        } while (FindNextFileW(find.get(), &entry));
+            if (std::optional<Subfolder> subfolder = ListedSubfolder(entry))
+                reading.subfolders.push_back(std::move(*subfolder));
+            continue;
+        }
+        if (!filesWanted || !IsListedFile(entry))
+            continue;
+        ListedName listed = ListName(entry, folder.shortNames);
+        // The order is that of the file system's own names, as the lists compare names.
+        std::string_view key = keyMaker.KeyOf(entry.cFileName);
+        reading.fileNames.Add(listed.text);
+        keys.Add(key);
+        reading.fileReaches.Add(fileCount++, std::move(listed.reach));
+        // Watched only until the hourglass is on: past that the watch would cost a search per name.
+        if (watching && hourglassWatch.Add(key)) {
+            busy->Start();
+            watching = false;
+        }
     }
 
     SortFolderNames(reading.subfolders);

@@ -59,10 +59,3 @@ std::wstring WideReachingPath(const std::wstring& wideFolder, const std::string&
     // The `\\?\` form keeps the name as it is, a trailing dot or a device's name included.
     return JoinPath(VerbatimPath(wideFolder), WideNameOf(text, reach));
 }
-
-HANDLE FindFirstEntry(const std::wstring& folder, WIN32_FIND_DATAW& entry, FINDEX_SEARCH_OPS filter)
-{
-    // The standard level for the short names; under Wine it costs no more than the basic one.
-    return FindFirstFileExW(JoinPath(folder, L"*.*").c_str(), FindExInfoStandard, &entry, filter, nullptr,
-                            FIND_FIRST_EX_LARGE_FETCH);
-}

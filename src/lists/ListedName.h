@@ -37,7 +37,3 @@ std::string ReachingPath(const std::string& folder, const std::string& text, con
 // The wide path, in the `\\?\` form, that reaches the entry of the folder at the wide path
 // `wideFolder` shown as `text`; empty where none does (its name holds a separator).
 std::wstring WideReachingPath(const std::wstring& wideFolder, const std::string& text, const NameReach& reach);
-
-// Enumerates `folder` (a path in the `\\?\` form) with the short names; `filter` narrows it to
-// folders as FindFirstFileEx does.
-HANDLE FindFirstEntry(const std::wstring& folder, WIN32_FIND_DATAW& entry, FINDEX_SEARCH_OPS filter);
