@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "lists/FolderEntries.h"
 #include "lists/NameComparison.h"
 #include "lists/NameOrder.h"
 #include "lists/NameTable.h"
@@ -146,20 +147,17 @@ std::optional<std::size_t> CountNative(const std::string& folder)
     }
 }
 
-// Gives `take` the name of each file the file list shows, in the file system's order, read by the
-// wide find calls at their cheapest level.
+// Gives `take` the name of each file the file list shows, in the file system's order, read as the
+// lists read a folder.
 template <class Take>
 void ForEachListedName(const std::string& folder, Take take)
 {
     WIN32_FIND_DATAW entry;
-    UniqueFind find(FindFirstFileExW(Pattern(folder).c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
-                                     FIND_FIRST_EX_LARGE_FETCH));
-    if (!find)
-        return;
-    do {
+    FolderEntries entries(WideFromAnsi(folder), FindExSearchNameMatch);
+    while (entries.Next(entry)) {
         if (IsListedFile(entry.dwFileAttributes))
             take(entry.cFileName);
-    } while (FindNextFileW(find.get(), &entry));
+    }
 }
 
 }  // namespace

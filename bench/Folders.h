@@ -10,7 +10,8 @@
 std::string FixtureFolder(const std::string& name, int count);
 
 // The names the file list shows (the plain files: no folders, hidden or system files), as the file
-// system gives them, in its order, each kept as a string. For the classic way of filling a list.
+// system gives them, in its order, read as the lists read a folder (lists/FolderEntries.h), each kept
+// as a string. For the classic way of filling a list.
 std::vector<std::wstring> ListedNames(const std::string& folder);
 
 // The least any list of a folder's files in the lists' order must do: the names read as ListedNames
