@@ -78,6 +78,11 @@ def check(program: Program) -> None:
 
     # The taskbar button's menu: Close ends the program.
     click(program, button, "3")
+    # The key goes to the menu only once it is up: under load it can take longer than the click's pause.
+    try:
+        run(WINE, PROBE, "menu")
+    except Failure:
+        raise Failure("no menu came up on a right click of the taskbar button") from None
     xdotool("key", "--delay", "150", "c")
     try:
         code = program.process.wait(timeout=10)

@@ -16,6 +16,7 @@
 //   ui_probe quiet TITLE MS          exit 0 when no message box with that title shows for MS ms
 //   ui_probe taskbar                 the screen point in the middle of the one program button of the
 //                                    desktop's taskbar (its buttons keep no text of their own)
+//   ui_probe menu                    waits until a menu pops up on the desktop
 //   ui_probe dropped N               the screen point in the middle of item N of the open drop-down list
 //   ui_probe codepage                the ANSI code page (GetACP)
 //   ui_probe tree                    every visible top-level window and its children: class, text, place
@@ -207,6 +208,15 @@ HWND TaskbarButton()
             buttons.push_back(child);
     }
     return buttons.size() == 1 ? buttons[0] : nullptr;
+}
+
+// Whether a menu has popped up: a visible window of the system's menu class on the desktop.
+bool MenuShown()
+{
+    for (HWND top : Children(GetDesktopWindow()))
+        if (ClassName(top) == "#32768" && IsWindowVisible(top))
+            return true;
+    return false;
 }
 
 // The program's two fonts, the labels' bold one and the lists' regular one, made at the display's dpi
@@ -586,6 +596,8 @@ int main(int argc, char** argv)
         PrintPoint(Middle(button));
         return 0;
     }
+    if (command == "menu" && argc == 2)
+        return WaitFor(MenuShown) ? 0 : 1;
     if (command == "layout" && argc >= 3) {
         if (!findWindow())
             return 1;
