@@ -77,8 +77,8 @@ TEST_P(FolderEntriesRead, AsTheFindFunctionsGiveThemEntryForEntry)
 
     const std::vector<Entry> entries = Read(path, GetParam());
     EXPECT_EQ(entries, expected);
-    // The reading must give short names where the file system keeps them: else the comparison above
-    // would hold for a reading that drops them.
+    // The volume must keep short names for these names: else the comparison above could not tell a
+    // reading that drops them.
     const auto withShortName =
         std::count_if(expected.begin(), expected.end(), [](const Entry& entry) { return !entry.shortName.empty(); });
     EXPECT_GT(withShortName, 1000);
