@@ -22,9 +22,8 @@ FolderEntries::FolderEntries(const std::wstring& folder, FINDEX_SEARCH_OPS filte
         next_ = reinterpret_cast<const BYTE*>(block_.get());
         return;
     }
-    // A folder with no entry at all (a drive's empty root) is read to its end already.
-    if (folder_ && GetLastError() == ERROR_NO_MORE_FILES)
-        return;
+    // Whatever the first block's failure means (a class the file system does not offer, a folder with
+    // no entry at all, a handle refused), the find functions give their own documented answer for it.
     folder_.reset();
     block_.reset();
     // The standard level for the short names; under Wine it costs no more than the basic one.
