@@ -75,6 +75,17 @@ for target in win64 win32; do
   echo "==== the $target build's tests"
   cat "$logs/$target"
 done
+# What each failed test printed, once more at the end, where a reader of the run's last lines sees it:
+# its lines but the rows and cases that passed, 40 at most.
+failures_in() {
+  awk '/^ *Start +[0-9]+:|^[0-9]+% tests passed/ { shown = 0 }
+       /Test +#[0-9]+: .*\*\*\*/ { shown = 1; lines = 0 }
+       shown && !/^PASS  |^\[ +(RUN|OK) +\]/ && lines++ < 40' "$1"
+}
+for target in "${failed[@]}"; do
+  echo "==== what the failed tests of $target printed"
+  failures_in "$logs/$target"
+done
 if ((${#failed[@]})); then
   echo "failed: the tests of ${failed[*]}" >&2
   exit 1

@@ -4,6 +4,7 @@ import contextlib
 import ctypes
 import os
 import subprocess
+import tempfile
 import time
 
 WINE = os.environ.get("ZEFIROLO_WINE", "/usr/lib/wine/wine64")
@@ -98,9 +99,10 @@ class Program:
     """The program `exe` started in `folder`, with its window up (as `probe` sees it) and its Wine
     desktop (`desktop`: the one the program's settings open it in) holding the keyboard."""
 
-    def __init__(self, exe: str, probe: str, folder: str, stderr=subprocess.DEVNULL, desktop: str = "Default"):
-        self.process = subprocess.Popen([WINE, exe], cwd=folder, stdout=subprocess.DEVNULL, stderr=stderr,
-                                        text=True, errors="replace")
+    def __init__(self, exe: str, probe: str, folder: str, desktop: str = "Default"):
+        # What Wine says of the program (a crash's report among it), kept for a failure's account.
+        self.errors = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([WINE, exe], cwd=folder, stdout=subprocess.DEVNULL, stderr=self.errors)
         self._wait_for_window(probe)
         self.desktop = desktop_window(desktop)
         subprocess.run(["xdotool", "windowfocus", "--sync", self.desktop], stderr=subprocess.DEVNULL)
@@ -125,6 +127,14 @@ class Program:
 
     def alive(self) -> bool:
         return self.process.poll() is None
+
+    def ending(self) -> str:
+        """Nothing while the program runs; else its exit code and the last of what Wine said of it."""
+        if self.alive():
+            return ""
+        self.errors.seek(0)
+        said = self.errors.read().decode(errors="replace").strip().splitlines()[-6:]
+        return f"the program has ended, exit code {self.process.returncode}" + "".join(f"\n    {l}" for l in said)
 
     def close(self) -> int:
         """Ends the program by Alt+F4; its exit code."""

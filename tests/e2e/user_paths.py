@@ -47,7 +47,7 @@ class Program(driving.Program):
     def __init__(self, folder: str):
         self.folder = folder
         self.holders: list[subprocess.Popen] = []  # other programs holding files open
-        super().__init__(EXE, PROBE, folder, stderr=subprocess.PIPE)
+        super().__init__(EXE, PROBE, folder)
 
     def click_at(self, point: list[str], double: bool = False) -> None:
         x, y = point[0].split()
@@ -507,7 +507,7 @@ def check_message(p: Program, expected) -> str:
     try:
         text = "\n".join(probe_utf8("message", TITLE))
     except Failure:
-        raise Failure("no message box showed" + ("" if p.alive() else ": the program has ended")) from None
+        raise Failure("no message box showed") from None
     allowed = [e.format(folder=windows_path(p.folder)) for e in ((expected,) if isinstance(expected, str) else expected)]
     if text not in allowed:
         raise Failure(f"the message box says {text!r}, not {' or '.join(map(repr, allowed))}")
@@ -595,11 +595,16 @@ def run_row(row: Row) -> str:
             if row.check:
                 seen.append(row.check(folder))
             if not program.alive():
-                raise Failure("the program has ended")
+                raise Failure(program.ending())
             code = program.close()
             if code != 0:
                 raise Failure(f"exit code {code} at the close")
             return "; ".join(seen + ["closed, exit code 0"])
+        except Failure as failure:
+            # A probe that finds no window says only that: whether the program had ended tells more.
+            if program.alive() or row.ends_program or program.ending() == str(failure):
+                raise
+            raise Failure(f"{failure}; {program.ending()}") from None
         finally:
             program.release_holders()
             if program.alive():
