@@ -79,7 +79,7 @@ done
 # its lines but the rows and cases that passed, 40 at most.
 failures_in() {
   awk '/^ *Start +[0-9]+:|^[0-9]+% tests passed/ { shown = 0 }
-       /Test +#[0-9]+: .*\*\*\*/ { shown = 1; lines = 0 }
+       /Test +#[0-9]+: .*\*\*\*/ && !/\*\*\*Skipped/ { shown = 1; lines = 0 }
        shown && !/^PASS  |^\[ +(RUN|OK) +\]/ && lines++ < 40' "$1"
 }
 for target in "${failed[@]}"; do
