@@ -87,7 +87,9 @@ def check(program: Program) -> None:
     try:
         code = program.process.wait(timeout=10)
     except subprocess.TimeoutExpired:
-        raise Failure("the program did not end by the Close of the taskbar button's menu") from None
+        # A menu still up was not closed by the key: it did not reach the menu, or named no item there.
+        menu = "still up" if subprocess.run([WINE, PROBE, "menu"], capture_output=True).returncode == 0 else "gone"
+        raise Failure(f"the program did not end by the Close of the taskbar button's menu (the menu is {menu})") from None
     print(f"exit code {code}", flush=True)
     if code != 0:
         raise Failure(f"exit code {code}")
