@@ -15,7 +15,8 @@ FolderEntries::FolderEntries(const std::wstring& folder, FINDEX_SEARCH_OPS filte
     if (reading == EntryReading::FromTheHandleWherePossible) {
         folder_.reset(CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, kShared, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-        block_.reset(new LONGLONG[kBlockBytes / sizeof(LONGLONG)]);
+        if (folder_)
+            block_.reset(new LONGLONG[kBlockBytes / sizeof(LONGLONG)]);
     }
     if (folder_ &&
         GetFileInformationByHandleEx(folder_.get(), FileIdBothDirectoryRestartInfo, block_.get(), kBlockBytes)) {
