@@ -602,9 +602,10 @@ def run_row(row: Row) -> str:
             return "; ".join(seen + ["closed, exit code 0"])
         except Failure as failure:
             # A probe that finds no window says only that: whether the program had ended tells more.
-            if program.alive() or row.ends_program or program.ending() == str(failure):
+            ended = program.ending()
+            if not ended or row.ends_program or ended == str(failure):
                 raise
-            raise Failure(f"{failure}; {program.ending()}") from None
+            raise Failure(f"{failure}; {ended}") from None
         finally:
             program.release_holders()
             if program.alive():
