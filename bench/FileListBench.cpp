@@ -14,6 +14,7 @@
 #include "lists/DirectoryListBox.h"
 #include "lists/FileListBox.h"
 #include "main/Unit1.h"
+#include "platform/AnsiText.h"
 
 namespace {
 
@@ -77,13 +78,13 @@ void BenchFileList(BenchTable& table, TForm1& form)
             enumerations.push_back({&way, {}});
         bool listFilled = true, classicFilled = true, openFilled = true;
         for (int round = 0; round < rounds; ++round) {
-            list.SetDirectory(small);
-            read.Add(Seconds([&] { list.SetDirectory(big); }));
+            list.SetDirectory(WideFromAnsi(small));
+            read.Add(Seconds([&] { list.SetDirectory(WideFromAnsi(big)); }));
             listFilled =
                 listFilled && static_cast<std::size_t>(list.Count()) == expected;  // checked on the read itself
-            leave.Add(Seconds([&] { list.SetDirectory(small); }));
-            list.SetDirectory(otherSmall);
-            readSmall.Add(Seconds([&] { list.SetDirectory(small); }));
+            leave.Add(Seconds([&] { list.SetDirectory(WideFromAnsi(small)); }));
+            list.SetDirectory(WideFromAnsi(otherSmall));
+            readSmall.Add(Seconds([&] { list.SetDirectory(WideFromAnsi(small)); }));
 
             for (EnumerationTimes& enumeration : enumerations) {
                 std::optional<std::size_t> counted;
@@ -95,14 +96,14 @@ void BenchFileList(BenchTable& table, TForm1& form)
             classic.Add(Seconds([&] { classicCount = ReadIntoSortedListBox(form.Handle(), big); }));
             classicFilled = classicFilled && static_cast<std::size_t>(classicCount) == expected;
 
-            folders.SetDirectory(small);
+            folders.SetDirectory(WideFromAnsi(small));
             UpdateWindow(form.Handle());
             open.Add(Seconds([&] {
-                folders.SetDirectory(big);
+                folders.SetDirectory(WideFromAnsi(big));
                 UpdateWindow(form.Handle());
             }));
             openFilled = openFilled && static_cast<std::size_t>(list.Count()) == expected &&
-                         folders.Item(folders.ItemIndex()) == big.substr(big.find_last_of('\\') + 1);
+                         folders.Item(folders.ItemIndex()) == WideFromAnsi(big.substr(big.find_last_of('\\') + 1));
         }
 
         const std::string size = std::to_string(count / 1000) + "k";

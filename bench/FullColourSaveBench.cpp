@@ -67,7 +67,7 @@ void BenchFullColourSave(BenchTable& table, TForm1& form, const ReleasedPrograms
             CreateFileA((folder + "\\" + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     }
     TFileListBox& list = *form.FileListBox1;
-    list.SetDirectory(folder);
+    list.SetDirectory(WideFromAnsi(folder));
     const int count = list.Count();
 
     Rounds save, extraction, encoding;
@@ -79,7 +79,7 @@ void BenchFullColourSave(BenchTable& table, TForm1& form, const ReleasedPrograms
             // Captured as the user captures it, then saved as the program saves it.
             list.SetItemIndex(i);
             form.FileListBox1Click(&list);
-            const std::wstring path = list.WideFileName();
+            const std::wstring path = list.FileName();
             auto saveOnce = [&] {
                 std::vector<std::uint8_t> bytes;
                 saving += Seconds([&] {

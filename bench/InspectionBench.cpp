@@ -29,6 +29,15 @@
 
 namespace {
 
+// A listed name in the narrow form of the comparators' ANSI calls: the bench's names are plain ASCII.
+std::string AsciiName(const std::wstring& name)
+{
+    std::string ascii;
+    for (wchar_t c : name)
+        ascii += static_cast<char>(c);
+    return ascii;
+}
+
 struct ProcessCounts {
     DWORD gdiObjects;
     DWORD userObjects;
@@ -203,7 +212,7 @@ void BenchInspection(BenchTable& table, TForm1& form)
         UniqueFile file(CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     }
     TFileListBox& list = *form.FileListBox1;
-    list.SetDirectory(folder);
+    list.SetDirectory(WideFromAnsi(folder));
     int count = list.Count();
 
     // Two passes alike but for what is timed: each selects the item (the list box's own work, scrolling
@@ -222,7 +231,7 @@ void BenchInspection(BenchTable& table, TForm1& form)
     for (int round = 0; round < 5; ++round) {  // interleaved: a busy spell falls on both alike
         double selectingTotal = 0, paintingTotal = 0, unused = 0;
         handler.Add(pass([&](int) { form.FileListBox1Click(&list); }, selectingTotal, paintingTotal));
-        query.Add(pass([&](int i) { QueriesAlone(folder + "\\" + list.Item(i)); }, unused, unused));
+        query.Add(pass([&](int i) { QueriesAlone(folder + "\\" + AsciiName(list.Item(i))); }, unused, unused));
         selecting.Add(selectingTotal);
         painting.Add(paintingTotal);
     }
@@ -249,7 +258,7 @@ void BenchInspection(BenchTable& table, TForm1& form)
                 }
             } else {
                 const SIZE plainSizes[3] = {sizes[0], sizes[1], sizes[2]};
-                const std::string path = folder + "\\" + list.Item(i);
+                const std::string path = folder + "\\" + AsciiName(list.Item(i));
                 total += Seconds([&] { QueriesShownPlainly(path, plain, plainSizes); });
             }
         }
@@ -327,7 +336,7 @@ void BenchClickInBigFolder(BenchTable& table, TForm1& form)
     // round, taking turns which comes first.
     const std::string big = FixtureFolder("zefirolo-bench-100000", 100000);
     TFileListBox& list = *form.FileListBox1;
-    list.SetDirectory(big);
+    list.SetDirectory(WideFromAnsi(big));
     const int count = list.Count();
     constexpr int kFilesPerRound = 3;
     Rounds click, query;
@@ -338,7 +347,7 @@ void BenchClickInBigFolder(BenchTable& table, TForm1& form)
             const int index = static_cast<int>((static_cast<long long>(file) * 7919) % count);
             list.SetItemIndex(index);
             UpdateWindow(form.Handle());
-            const std::string path = big + "\\" + list.Item(index);
+            const std::string path = big + "\\" + AsciiName(list.Item(index));
             InTurns(
                 round,
                 [&] {

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     BenchFirstClick(table, released);
 
     TApplication application;
-    application.SetTitle("Zefirolo");
+    application.SetTitle(L"Zefirolo");
     application.CreateForm(Form1);
     Form1->Show();
 

@@ -2,40 +2,34 @@
 
 #include "lists/FileListBox.h"
 #include "lists/VolumeInfo.h"
-#include "platform/AnsiText.h"
 #include "platform/Paths.h"
 #include "vcl/Screen.h"
 
 TDirectoryListBox::TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds,
-                                     const FontDescription& font, const FolderReading* start, ShortNames shortNames)
+                                     const FontDescription& font, const FolderReading* start)
     : TOwnerDrawnList(owner, parent, kListBox, LBN_DBLCLK)
 {
     // Owner-drawn for the pictures and indents, but the texts stay in the list, where screen readers
     // and automation read them.
-    CreateHandle({"LISTBOX", true},
+    CreateHandle({L"LISTBOX", true},
                  WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
                      LBS_NOINTEGRALHEIGHT,
                  WS_EX_CLIENTEDGE, bounds);
     SetFont(font);
     ScaleChanged();
-    Take(CurrentFolderForms(shortNames));
+    Take(CurrentFolder());
     if (start && start->Holds(FolderParts::Subfolders, folder_))
         BuildItems(start->subfolders);
     else
         BuildItems(ReadFolder(folder_, FolderParts::Subfolders).subfolders);
 }
 
-void TDirectoryListBox::SetDirectory(const std::string& folder)
+void TDirectoryListBox::SetDirectory(const std::wstring& folder)
 {
-    Open(WideFromAnsi(folder));
-}
-
-void TDirectoryListBox::Open(const std::wstring& folder)
-{
-    if (std::optional<FolderForms> entered = EnterFolder(folder, folder_.shortNames))
-        Take(std::move(*entered));
+    if (std::optional<std::wstring> entered = EnterFolder(folder))
+        Take(*entered);
     else
-        folder_.MakeCurrent();  // nothing is reported: the list stays where it was
+        MakeCurrentWherePossible(folder_);  // nothing is reported: the list stays where it was
     Follow();
 }
 
@@ -51,34 +45,32 @@ void TDirectoryListBox::Follow()
         FileList->SetDirectory(folder_, &reading);
 }
 
-void TDirectoryListBox::Take(FolderForms folder)
+void TDirectoryListBox::Take(const std::wstring& folder)
 {
-    folder_ = std::move(folder);
-    folder_.path = WithUpperCaseDrive(folder_.path);
-    folder_.widePath = WithUpperCaseDrive(folder_.widePath);
+    folder_ = WithUpperCaseDrive(folder);
 }
 
 void TDirectoryListBox::SetDrive(char letter)
 {
     // The letter and a colon name the system's current folder on that drive.
-    Open(std::wstring{static_cast<wchar_t>(letter), L':'});
+    SetDirectory(std::wstring{static_cast<wchar_t>(letter), L':'});
 }
 
 void TDirectoryListBox::BuildItems(const std::vector<Subfolder>& subfolders)
 {
-    const FolderPath path = SplitFolderPath(folder_.widePath);
-    items_ = BuildFolderItems(folder_.widePath, subfolders, ShowsLowerCase(VolumeFlags(path.root)));
+    const FolderPath path = SplitFolderPath(folder_);
+    items_ = BuildFolderItems(folder_, subfolders, ShowsLowerCase(VolumeFlags(path.root)));
 
     HWND list = Handle();
     RedrawOff redrawOff(*this);
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
     int current = -1;
     for (const FolderItem& item : items_) {
-        LRESULT index = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text.c_str()));
+        LRESULT index = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.name.c_str()));
         if (item.picture == FolderPicture::Current)
             current = static_cast<int>(index);
     }
-    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(current), 0);
+    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(current), 0);
 }
 
 void TDirectoryListBox::OpenSelected()
@@ -91,7 +83,7 @@ void TDirectoryListBox::OpenSelected()
         return;
     // A copy: the build replaces the items. An item that nothing reaches (an empty path) opens as a
     // folder that cannot be entered.
-    Open(std::wstring(item.path));
+    SetDirectory(std::wstring(item.path));
 }
 
 LRESULT TDirectoryListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -119,7 +111,7 @@ LRESULT TDirectoryListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void TDirectoryListBox::ScaleChanged()
 {
-    SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, RowHeight(kItemHeight));
+    SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, RowHeight(kItemHeight));
     for (TGlyph* picture : {&open_, &current_, &closed_})
         picture->ScaleTo(Dpi());
 }

@@ -7,7 +7,6 @@
 
 #include "lists/FolderItems.h"
 #include "lists/FolderReading.h"
-#include "platform/Paths.h"
 #include "vcl/Glyph.h"
 #include "vcl/OwnerDrawnList.h"
 
@@ -20,19 +19,19 @@ public:
     static constexpr int kAssumedPictureWidth = 16;  // for an item whose picture is missing
 
     // Shows the current folder; its subfolders are taken from `start` where that reading holds them.
-    // Each folder is reached by a short name only where `shortNames` lets it.
     TDirectoryListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
-                      const FolderReading* start = nullptr, ShortNames shortNames = ShortNames::AsTheVolumeKeeps);
+                      const FolderReading* start = nullptr);
 
     // The file list that follows this folder list; borrowed.
     TFileListBox* FileList = nullptr;
 
-    // The current folder: a full path, with a trailing backslash only at a drive root.
-    const std::string& Directory() const { return folder_.path; }
-    // Opens `folder`: it becomes this list's folder (and the process's current folder where that can
-    // hold it), the items are built again and the file list follows. A folder that cannot be entered
-    // leaves the list where it was.
-    void SetDirectory(const std::string& folder);
+    // The current folder: a full path with the file system's own names, with a trailing backslash only
+    // at a drive root.
+    const std::wstring& Directory() const { return folder_; }
+    // Opens `folder` (relative to the current folder where it is not full): it becomes this list's folder (and the
+    // process's current folder where that can hold it), the items are built again and the file list follows. A folder
+    // that cannot be entered leaves the list where it was.
+    void SetDirectory(const std::wstring& folder);
     // Opens the system's current folder on the drive `letter`, in the same way.
     void SetDrive(char letter);
 
@@ -49,16 +48,14 @@ protected:
     void ScaleChanged() override;
 
 private:
-    // Opens `folder` (a wide path), as SetDirectory does.
-    void Open(const std::wstring& folder);
-    void Take(FolderForms folder);
+    void Take(const std::wstring& folder);
     // Builds the items for the current folder and moves the file list there.
     void Follow();
     void BuildItems(const std::vector<Subfolder>& subfolders);
     void OpenSelected();
     const TGlyph& Picture(FolderPicture picture) const;
 
-    FolderForms folder_;
+    std::wstring folder_;
     std::vector<FolderItem> items_;
     TGlyph open_{"OPENFOLDER", 1};
     TGlyph current_{"CURRENTFOLDER", 1};

@@ -1,7 +1,6 @@
 #include "lists/DriveComboBox.h"
 
 #include "lists/DirectoryListBox.h"
-#include "platform/AnsiText.h"
 #include "platform/Paths.h"
 
 TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
@@ -9,27 +8,26 @@ TDriveComboBox::TDriveComboBox(TComponent* owner, TWinControl* parent, const REC
     : TOwnerDrawnList(owner, parent, kComboBox, CBN_SELCHANGE)
 {
     CreateHandle(
-        {"COMBOBOX", true},
+        {L"COMBOBOX", true},
         WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0,
         bounds);
     SetFont(font);
     LayOutHeights();
 
-    drive_ = DriveLetterOf(CurrentDirectory());
+    drive_ = DriveLetterOf(CurrentFolder());
     int current = -1;
     for (DriveEntry& drive : drives()) {
         if (!IsListedDriveType(drive.type))
             continue;
-        bool exact = false;
-        const std::string text = AnsiFromWide(DriveItemText(drive), exact);
-        LRESULT index = SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        const std::wstring text = DriveItemText(drive);
+        LRESULT index = SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
         if (drive.letter == drive_)
             current = static_cast<int>(index);
         const char* picture = DrivePictureName(drive.type);
         pictures_.try_emplace(picture, picture, 1).first->second.ScaleTo(Dpi());
         drives_.push_back(std::move(drive));
     }
-    SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(current), 0);
+    SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(current), 0);
 }
 
 void TDriveComboBox::ScaleChanged()
@@ -42,14 +40,14 @@ void TDriveComboBox::ScaleChanged()
 void TDriveComboBox::LayOutHeights()
 {
     const int rowHeight = RowHeight(kItemHeight);
-    SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, rowHeight);  // the list's items
+    SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, rowHeight);  // the list's items
     // The closed field stands as tall as the design's selector at every DPI, whatever the frame the
     // system draws round it: its item is given what the frame leaves (13 at 96 dpi).
-    SendMessageA(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), rowHeight);
+    SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), rowHeight);
     const RECT place = ScaledBounds();
     const int fieldHeight = place.bottom - place.top;
     if (int frame = Height() - rowHeight; fieldHeight - frame >= rowHeight)
-        SendMessageA(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight - frame);
+        SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight - frame);
     // A combo box's window height beyond its closed field is the room of its open list: set once the
     // field has its final height, for the list's border and its items.
     SetBounds(place.left, place.top, place.right - place.left, Height() + kVisibleItems * rowHeight + 2);

@@ -4,15 +4,20 @@
 
 #include "lists/LowerCase.h"
 #include "lists/VolumeInfo.h"
-#include "platform/AnsiText.h"
 #include "platform/LateBound.h"
 
 namespace {
 
-// In the wide form: a share's name is a path, in any script.
+// A drive's root or name ("c:\\", "N:"), which is plain ASCII, as the wide calls take it.
+std::wstring Widened(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+// A share's name is a path, in any script.
 DWORD Connection(const std::string& localName, std::wstring& remoteName)
 {
-    const std::wstring local = WideFromAnsi(localName);
+    const std::wstring local = Widened(localName);
     remoteName.assign(MAX_PATH, L'\0');
     DWORD length = static_cast<DWORD>(remoteName.size());
     DWORD result = late::WNetGetConnectionW(local.c_str(), remoteName.data(), &length);
@@ -28,7 +33,7 @@ DWORD Connection(const std::string& localName, std::wstring& remoteName)
 
 DriveQueries PlatformDriveQueries()
 {
-    return {GetLogicalDrives, [](const std::string& root) { return GetDriveTypeA(root.c_str()); }, VolumeLabel,
+    return {GetLogicalDrives, [](const std::string& root) { return GetDriveTypeW(Widened(root).c_str()); }, VolumeLabel,
             Connection};
 }
 
@@ -114,10 +119,10 @@ const char* DrivePictureName(UINT type)
     }
 }
 
-char DriveLetterOf(const std::string& folder)
+char DriveLetterOf(const std::wstring& folder)
 {
-    if (folder.size() < 2 || folder[1] != ':')
+    if (folder.size() < 2 || folder[1] != L':' || folder[0] > 0x7F)
         return 0;
-    const char letter = folder[0];
+    const auto letter = static_cast<char>(folder[0]);
     return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
 }

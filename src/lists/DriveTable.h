@@ -11,7 +11,7 @@
 
 struct DriveEntry {
     char letter = 'a';          // lower case
-    UINT type = DRIVE_UNKNOWN;  // as GetDriveTypeA gives it
+    UINT type = DRIVE_UNKNOWN;  // as GetDriveTypeW gives it
     // Empty when the volume has none, when the drive is not ready, and for drives not asked
     // (removable ones; network ones whose remote name was found, or whose remembered connection is
     // not there now).
@@ -48,4 +48,4 @@ std::wstring DriveItemText(const DriveEntry& drive);
 const char* DrivePictureName(UINT type);
 
 // The lower-case drive letter of a full path; 0 for a path without one (a network path).
-char DriveLetterOf(const std::string& folder);
+char DriveLetterOf(const std::wstring& folder);

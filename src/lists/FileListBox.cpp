@@ -3,14 +3,14 @@
 #include <cstring>
 #include <utility>
 
-#include "lists/ListedName.h"
 #include "lists/NameComparison.h"
-#include "platform/AnsiText.h"
 #include "platform/Handles.h"
+#include "platform/PathRules.h"
 #include "platform/Paths.h"
+#include "platform/Utf8.h"
 
 TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
-                           FolderReading* start, MillisecondClock clock, TScreen& screen, ShortNames shortNames)
+                           FolderReading* start, MillisecondClock clock, TScreen& screen)
     : TOwnerDrawnList(owner, parent, kListBox, LBN_SELCHANGE), clock_(std::move(clock)), screen_(screen)
 {
     // Unsorted on purpose: the names are sorted once per reading, not one insertion at a time. The names
@@ -18,108 +18,86 @@ TFileListBox::TFileListBox(TComponent* owner, TWinControl* parent, const RECT& b
     // items sends a WM_DELETEITEM for each one when it is cleared (Wine does so for every owner-drawn
     // item), so leaving a folder of 100,000 files cost as much as reading it. Counted, the list is
     // filled and cleared at once.
-    CreateHandle({"LISTBOX", true},
+    CreateHandle({L"LISTBOX", true},
                  WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_NODATA |
                      LBS_NOINTEGRALHEIGHT,
                  WS_EX_CLIENTEDGE, bounds);
     // A list box settles what it holds when it is created; marked afterwards as holding strings, it
     // stays counted, and the system then passes its items as text to whoever reads them from outside
-    // (another process, or a wide-character caller). The texts are answered here, in WndProc.
-    SetWindowLongA(Handle(), GWL_STYLE, GetWindowLongA(Handle(), GWL_STYLE) | LBS_HASSTRINGS);
+    // (another process, or an ANSI caller). The texts are answered here, in WndProc.
+    SetWindowLongW(Handle(), GWL_STYLE, GetWindowLongW(Handle(), GWL_STYLE) | LBS_HASSTRINGS);
     SetFont(font);
     ScaleChanged();
-    folder_ = CurrentFolderForms(shortNames);
+    folder_ = CurrentFolder();
     ReadFileNames(start);
 }
 
-void TFileListBox::SetDirectory(const std::string& folder, FolderReading* read)
-{
-    if (lstrcmpiA(folder.c_str(), folder_.path.c_str()) != 0)
-        Open(WideFromAnsi(folder), read);
-}
-
-void TFileListBox::SetDirectory(const FolderForms& folder, FolderReading* read)
+void TFileListBox::SetDirectory(const std::wstring& folder, FolderReading* read)
 {
     if (!Shows(folder))
-        Open(folder.widePath, read);
+        Open(folder, read);
 }
 
 void TFileListBox::Open(const std::wstring& folder, FolderReading* read)
 {
     // A relative folder is taken from the list's own folder.
-    folder_.MakeCurrent();
-    if (std::optional<FolderForms> entered = EnterFolder(folder, folder_.shortNames))
+    MakeCurrentWherePossible(folder_);
+    if (std::optional<std::wstring> entered = EnterFolder(folder))
         folder_ = std::move(*entered);
     ReadFileNames(read);
 }
 
-bool TFileListBox::Shows(const FolderForms& folder) const
+bool TFileListBox::Shows(const std::wstring& folder) const
 {
-    return lstrcmpiW(folder.widePath.c_str(), folder_.widePath.c_str()) == 0;
+    return lstrcmpiW(folder.c_str(), folder_.c_str()) == 0;
 }
 
 void TFileListBox::ReadFileNames(FolderReading* read)
 {
-    folder_.MakeCurrent();
+    MakeCurrentWherePossible(folder_);
     if (read && read->Holds(FolderParts::Files, folder_)) {
-        Fill(std::move(read->fileNames), std::move(read->fileReaches));
+        Fill(std::move(read->fileNames));
         return;
     }
     BusyCursor busy(screen_);
     FolderReading reading = ReadFolder(folder_, FolderParts::Files, &busy);
-    Fill(std::move(reading.fileNames), std::move(reading.fileReaches));
+    Fill(std::move(reading.fileNames));
 }
 
-void TFileListBox::Fill(NameTable names, NameReaches reaches)
+void TFileListBox::Fill(WideNameTable names)
 {
     HWND list = Handle();
     RedrawOff redrawOff(*this);
     // Emptied before the names change, so that nothing asks for an item that is gone; this also drops
     // the selection and scrolls back to the top.
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
     names_ = std::move(names);
-    reaches_ = std::move(reaches);
-    SendMessageA(list, LB_SETCOUNT, names_.Size(), 0);
+    SendMessageW(list, LB_SETCOUNT, names_.Size(), 0);
 }
 
-std::string TFileListBox::FileName() const
+std::wstring TFileListBox::FileName() const
 {
     std::optional<std::size_t> index = SelectedItem();
     if (!index)
         return {};
-    const NameReach& reach = reaches_[*index];
-    if (folder_.ansiReaches) {
-        std::string path = ReachingPath(folder_.path, std::string(names_[*index]), reach);
-        if (!path.empty() && path.size() < MAX_PATH)
-            return path;
-    }
-    // A path too long for the ANSI calls may still have a short form that they take.
-    std::wstring widePath = WideFileName();
-    return widePath.empty() ? std::string() : AnsiCallablePath(PlainPath(widePath), folder_.shortNames);
-}
-
-std::wstring TFileListBox::WideFileName() const
-{
-    std::optional<std::size_t> index = SelectedItem();
-    if (!index)
+    // No path names a file whose name holds a character the path syntax gives a meaning (a separator,
+    // a wildcard, a pipe: names that only another system makes, seen under Wine), not even in the
+    // `\\?\` form.
+    const std::wstring name(names_[*index]);
+    if (name.empty() || path_rules::HasSyntaxCharacter(Utf8FromWide(name)))
         return {};
-    return WideReachingPath(folder_.widePath, std::string(names_[*index]), reaches_[*index]);
-}
-
-std::wstring TFileListBox::ItemName(std::size_t index) const
-{
-    return WideNameOf(std::string(names_[index]), reaches_[index]);
+    return JoinPath(folder_, name);
 }
 
 void TFileListBox::SetItemIndex(int index)
 {
-    SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-std::string TFileListBox::Item(int index) const
+std::wstring TFileListBox::Item(int index) const
 {
     const std::optional<std::size_t> held = HeldItem(index);
-    return held ? std::string(names_[*held]) : std::string();
+    return held ? std::wstring(names_[*held]) : std::wstring();
 }
 
 LRESULT TFileListBox::FindItem(WPARAM start, const std::wstring& text, bool whole) const
@@ -132,7 +110,7 @@ LRESULT TFileListBox::FindItem(WPARAM start, const std::wstring& text, bool whol
         first = -1;
     for (int step = 1; step <= count; ++step) {
         const auto index = static_cast<std::size_t>((first + step) % count);
-        const std::wstring name = ItemName(index);
+        const std::wstring_view name = names_[index];
         if (whole ? CompareNames(name, text) == CSTR_EQUAL : BeginsWith(name, text))
             return static_cast<LRESULT>(index);
     }
@@ -145,12 +123,12 @@ void TFileListBox::Click()
         OnClick(this);
 }
 
-void TFileListBox::Search(const std::string& prefix)
+void TFileListBox::Search(const std::wstring& prefix)
 {
     // An empty prefix stands for the first item (none in an empty list); a prefix no item begins
     // with changes nothing.
-    int found = prefix.empty() ? (Count() > 0 ? 0 : -1)
-                               : static_cast<int>(FindItem(static_cast<WPARAM>(-1), WideFromAnsi(prefix), false));
+    int found =
+        prefix.empty() ? (Count() > 0 ? 0 : -1) : static_cast<int>(FindItem(static_cast<WPARAM>(-1), prefix, false));
     if (!prefix.empty() && found == LB_ERR)
         return;
     SetItemIndex(found);
@@ -167,18 +145,18 @@ LRESULT TFileListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam >= names_.Size() || !lParam)
             return LB_ERR;
         std::size_t length = names_[wParam].size();
-        std::memcpy(reinterpret_cast<char*>(lParam), names_.CString(wParam), length + 1);
+        std::memcpy(reinterpret_cast<wchar_t*>(lParam), names_.CString(wParam), (length + 1) * sizeof(wchar_t));
         return static_cast<LRESULT>(length);
     }
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
         if (!lParam)
             return LB_ERR;
-        return FindItem(wParam, WideFromAnsi(reinterpret_cast<const char*>(lParam)), message == LB_FINDSTRINGEXACT);
+        return FindItem(wParam, reinterpret_cast<const wchar_t*>(lParam), message == LB_FINDSTRINGEXACT);
     case LB_SELECTSTRING: {
         if (!lParam)
             return LB_ERR;
-        LRESULT found = FindItem(wParam, WideFromAnsi(reinterpret_cast<const char*>(lParam)), false);
+        LRESULT found = FindItem(wParam, reinterpret_cast<const wchar_t*>(lParam), false);
         if (found != LB_ERR)
             SetItemIndex(static_cast<int>(found));
         return found;
@@ -187,7 +165,7 @@ LRESULT TFileListBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     if (message == WM_CHAR) {
-        TypeAheadSearch::Outcome outcome = search_.Press(static_cast<char>(wParam), clock_());
+        TypeAheadSearch::Outcome outcome = search_.Press(static_cast<wchar_t>(wParam), clock_());
         if (outcome.search)
             Search(search_.Prefix());
         if (outcome.consumed)

@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "lists/FolderReading.h"
-#include "lists/ListedName.h"
-#include "lists/NameReaches.h"
 #include "lists/NameTable.h"
 #include "lists/TypeAheadSearch.h"
-#include "platform/Paths.h"
 #include "vcl/OwnerDrawnList.h"
 #include "vcl/Screen.h"
 
@@ -28,35 +25,26 @@ public:
     static std::uint32_t TickCount() { return static_cast<std::uint32_t>(GetTickCount()); }
 
     // Shows the current folder; its files are taken from `start` where that reading holds them. The
-    // typing search reads `clock`, a long reading shows the hourglass on `screen` (borrowed), and each
-    // file is reached by a short name only where `shortNames` lets it.
+    // typing search reads `clock`, and a long reading shows the hourglass on `screen` (borrowed).
     TFileListBox(TComponent* owner, TWinControl* parent, const RECT& bounds, const FontDescription& font,
-                 FolderReading* start = nullptr, MillisecondClock clock = TickCount, TScreen& screen = Screen(),
-                 ShortNames shortNames = ShortNames::AsTheVolumeKeeps);
+                 FolderReading* start = nullptr, MillisecondClock clock = TickCount, TScreen& screen = Screen());
 
-    // The folder shown: a full path, with a trailing backslash only at a drive root.
-    const std::string& Directory() const { return folder_.path; }
-    // The same in its wide form, with the file system's own names.
-    const std::wstring& WideDirectory() const { return folder_.widePath; }
-    // Where `read` holds the files of the folder the list ends up in, they are taken from it (the folder
-    // list's pass over that folder) instead of reading it again.
-    void SetDirectory(const std::string& folder, FolderReading* read = nullptr);
-    // The same for a folder in both its forms, which the wide one reaches whatever its names and length.
-    void SetDirectory(const FolderForms& folder, FolderReading* read = nullptr);
+    // The folder shown: a full path with the file system's own names, with a trailing backslash only
+    // at a drive root.
+    const std::wstring& Directory() const { return folder_; }
+    // Opens `folder` (relative to the list's own folder where it is not full). Where `read` holds the
+    // files of the folder the list ends up in, they are taken from it (the folder list's pass over that
+    // folder) instead of reading it again.
+    void SetDirectory(const std::wstring& folder, FolderReading* read = nullptr);
     // Whether SetDirectory with `folder` would leave the list as it is.
-    bool Shows(const FolderForms& folder) const;
+    bool Shows(const std::wstring& folder) const;
 
-    // The ANSI path that reaches the selected file and that the ANSI calls take: its full path, or
-    // where the shown name does not name the file or the path is too long for them, the path through
-    // short names or in the `\\?\` form. Empty when nothing is selected, or when no such path reaches
-    // the file.
-    std::string FileName() const;
-    // The wide path, in the `\\?\` form, that reaches the selected file whatever its name and the
-    // length of its path; empty when nothing is selected or nothing reaches it.
-    std::wstring WideFileName() const;
+    // The full path of the selected file; empty when nothing is selected, or when no path reaches the
+    // file (its name holds a separator, a wildcard or a pipe, seen under Wine).
+    std::wstring FileName() const;
 
     void SetItemIndex(int index);
-    std::string Item(int index) const override;
+    std::wstring Item(int index) const override;
 
     // Raised for every selection the user makes, also of the item already selected.
     std::function<void(TComponent* sender)> OnClick;
@@ -64,27 +52,26 @@ public:
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     ItemLook LookOf(std::size_t) const override { return ItemLook{nullptr, 0, Scaled(kTextIndent)}; }
-    std::wstring ItemName(std::size_t index) const override;
+    std::wstring ItemName(std::size_t index) const override { return std::wstring(names_[index]); }
     std::size_t ItemsHeld() const override { return names_.Size(); }
     // Every selection the user makes raises OnClick.
     void Act() override { Click(); }
-    void ScaleChanged() override { SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, RowHeight(kItemHeight)); }
+    void ScaleChanged() override { SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, RowHeight(kItemHeight)); }
 
 private:
     // Enters `folder` (a wide path, relative ones taken from the list's own folder) and shows its files;
     // a folder that cannot be entered leaves the list where it was, and reads it again.
     void Open(const std::wstring& folder, FolderReading* read);
     void ReadFileNames(FolderReading* read = nullptr);
-    void Fill(NameTable names, NameReaches reaches);
+    void Fill(WideNameTable names);
     // The index of the first item after `start` whose name begins with `text` (or equals it, when
     // `whole`), as the lists compare names; LB_ERR when there is none.
     LRESULT FindItem(WPARAM start, const std::wstring& text, bool whole) const;
     void Click();
-    void Search(const std::string& prefix);
+    void Search(const std::wstring& prefix);
 
-    FolderForms folder_;   // where only the wide calls reach it, they alone reach its files
-    NameTable names_;      // the items, in the order shown
-    NameReaches reaches_;  // for the items, in the same order
+    std::wstring folder_;
+    WideNameTable names_;  // the items, in the order shown
     TypeAheadSearch search_;
     MillisecondClock clock_;
     TScreen& screen_;  // borrowed: the program's, or a test's that outlives the list

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "lists/ListedName.h"
 #include "lists/LowerCase.h"
 #include "lists/NameComparison.h"
-#include "platform/AnsiText.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -70,10 +68,7 @@ std::vector<FolderItem> BuildFolderItems(const std::wstring& folder, const std::
                                          bool lowerCase)
 {
     auto item = [lowerCase](const std::wstring& name, std::wstring path, FolderPicture picture, int indent) {
-        std::wstring shown = lowerCase ? LowerCase(name) : name;
-        bool exact = false;
-        std::string text = AnsiFromWide(shown, exact);
-        return FolderItem{std::move(shown), std::move(text), std::move(path), picture, indent};
+        return FolderItem{lowerCase ? LowerCase(name) : name, std::move(path), picture, indent};
     };
     FolderPath path = SplitFolderPath(folder);
     std::vector<FolderItem> items;

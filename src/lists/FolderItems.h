@@ -12,8 +12,9 @@
 enum class FolderPicture { Open, Current, Closed };
 
 struct FolderItem {
-    std::wstring name;  // as drawn: the file system's own name (lower case where the volume asks it)
-    std::string text;   // the list's text, which other programs read: the ANSI form of the name
+    // As drawn, and as other programs read it from the list: the file system's own name (lower case
+    // where the volume asks it).
+    std::wstring name;
     // The folder that opening the item goes to, a full wide path in its own case; empty when nothing
     // reaches it, so that opening it is like opening a folder that cannot be entered.
     std::wstring path;

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "lists/FolderEntries.h"
-#include "lists/ListedName.h"
 #include "lists/NameComparison.h"
 #include "lists/NameOrder.h"
 #include "platform/Handles.h"
+#include "platform/Paths.h"
 #include "vcl/Screen.h"
 
 namespace {
@@ -24,27 +24,25 @@ bool Has(FolderParts parts, FolderParts part)
 
 }  // namespace
 
-bool FolderReading::Holds(FolderParts part, const FolderForms& folder) const
+bool FolderReading::Holds(FolderParts part, const std::wstring& read) const
 {
-    return Has(parts, part) && path == folder.CallableWidePath();
+    return Has(parts, part) && folder == read;
 }
 
-FolderReading ReadFolder(const FolderForms& folder, FolderParts parts, BusyCursor* busy)
+FolderReading ReadFolder(const std::wstring& folder, FolderParts parts, BusyCursor* busy)
 {
     FolderReading reading;
     reading.parts = parts;
-    reading.path = folder.CallableWidePath();
+    reading.folder = folder;
     const bool subfoldersWanted = Has(parts, FolderParts::Subfolders);
     const bool filesWanted = Has(parts, FolderParts::Files);
 
     NameTable keys;
-    std::size_t fileCount = 0;
     SortKeyMaker keyMaker;
     name_order::LandingWatch hourglassWatch(kHourglassPosition);
     bool watching = busy != nullptr;
-    // In the wide form, so that each name comes with what tells whether its ANSI text names it.
     WIN32_FIND_DATAW entry;
-    FolderEntries entries(reading.path, filesWanted ? FindExSearchNameMatch : FindExSearchLimitToDirectories);
+    FolderEntries entries(CallablePath(folder), filesWanted ? FindExSearchNameMatch : FindExSearchLimitToDirectories);
     while (entries.Next(entry)) {
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
             if (!subfoldersWanted)
@@ -55,12 +53,10 @@ FolderReading ReadFolder(const FolderForms& folder, FolderParts parts, BusyCurso
         }
         if (!filesWanted || !IsListedFile(entry))
             continue;
-        ListedName listed = ListName(entry, folder.shortNames);
         // The order is that of the file system's own names, as the lists compare names.
         std::string_view key = keyMaker.KeyOf(entry.cFileName);
-        reading.fileNames.Add(listed.text);
+        reading.fileNames.Add(entry.cFileName);
         keys.Add(key);
-        reading.fileReaches.Add(fileCount++, std::move(listed.reach));
         // Watched only until the hourglass is on: past that the watch would cost a search per name.
         if (watching && hourglassWatch.Add(key)) {
             busy->Start();
@@ -71,6 +67,5 @@ FolderReading ReadFolder(const FolderForms& folder, FolderParts parts, BusyCurso
     SortFolderNames(reading.subfolders);
     std::vector<std::size_t> order = name_order::SortedOrder(keys);
     reading.fileNames.Reorder(order);
-    reading.fileReaches.Reorder(order);
     return reading;
 }

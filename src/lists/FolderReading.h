@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "lists/FolderItems.h"
-#include "lists/NameReaches.h"
 #include "lists/NameTable.h"
-#include "platform/Paths.h"
 
 class BusyCursor;
 
@@ -23,18 +21,17 @@ enum class FolderParts : unsigned { Subfolders = 1, Files = 2, Both = 3 };
 
 struct FolderReading {
     FolderParts parts = FolderParts::Both;
-    std::wstring path;  // the wide path read, as the folder's CallableWidePath gave it
+    std::wstring folder;  // the full path of the folder read
     // The subfolders, sorted as shown (see ListedSubfolder).
     std::vector<Subfolder> subfolders;
-    // The plain files' texts, sorted without regard to case, and how each is reached.
-    NameTable fileNames;
-    NameReaches fileReaches;
+    // The plain files' names, sorted without regard to case.
+    WideNameTable fileNames;
 
     // Whether this reading holds `part` of `folder`, as a reading of it now would give it.
-    bool Holds(FolderParts part, const FolderForms& folder) const;
+    bool Holds(FolderParts part, const std::wstring& folder) const;
 };
 
-// Reads the `parts` of `folder` in one pass; the names of files are read only where asked for.
+// Reads the `parts` of `folder` (a full path) in one pass; the names of files are read only where asked for.
 // `busy`, where given, is started when a file's name lands at the hourglass position; its owner
 // decides how long the hourglass stays: until the lists show what was read.
-FolderReading ReadFolder(const FolderForms& folder, FolderParts parts, BusyCursor* busy = nullptr);
+FolderReading ReadFolder(const std::wstring& folder, FolderParts parts, BusyCursor* busy = nullptr);

@@ -1,10 +1,10 @@
 #include "lists/TypeAheadSearch.h"
 
-TypeAheadSearch::Outcome TypeAheadSearch::Press(char character, std::uint32_t now)
+TypeAheadSearch::Outcome TypeAheadSearch::Press(wchar_t character, std::uint32_t now)
 {
-    constexpr char kBackspace = '\b';
-    constexpr char kEnter = '\r';
-    constexpr char kEscape = '\x1b';
+    constexpr wchar_t kBackspace = L'\b';
+    constexpr wchar_t kEnter = L'\r';
+    constexpr wchar_t kEscape = L'\x1b';
 
     // Unsigned subtraction keeps the pause right across a wrap of the clock.
     if (!started_ || now - last_ >= kTimeoutMs)
@@ -21,7 +21,7 @@ TypeAheadSearch::Outcome TypeAheadSearch::Press(char character, std::uint32_t no
     case kEscape:
         return {false, false};
     default:
-        if (static_cast<unsigned char>(character) < ' ')
+        if (character < L' ')
             return {false, false};  // other control characters are no part of a name
         prefix_ += character;
         return {true, true};

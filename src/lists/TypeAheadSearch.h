@@ -13,12 +13,12 @@ public:
         bool consumed = false;  // the key goes no further
     };
 
-    // One character message; `now` is a millisecond clock that may wrap around.
-    Outcome Press(char character, std::uint32_t now);
-    const std::string& Prefix() const { return prefix_; }
+    // One character message (a UTF-16 unit); `now` is a millisecond clock that may wrap around.
+    Outcome Press(wchar_t character, std::uint32_t now);
+    const std::wstring& Prefix() const { return prefix_; }
 
 private:
-    std::string prefix_;
+    std::wstring prefix_;
     std::uint32_t last_ = 0;
     bool started_ = false;
 };

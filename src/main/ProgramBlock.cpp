@@ -9,7 +9,7 @@
 
 namespace {
 
-const char kTitle[] = "Zefirolo";
+const wchar_t kTitle[] = L"Zefirolo";
 
 // The start's error display: the application's own where it was made, else a box of the same kind
 // standing alone. What goes wrong while showing it is dropped, since there is no one left to tell.

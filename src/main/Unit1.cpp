@@ -10,6 +10,7 @@
 #include "platform/Dpi.h"
 #include "platform/FileReplace.h"
 #include "platform/Handles.h"
+#include "platform/Paths.h"
 #include "platform/ShellFileInfo.h"
 #include "platform/ShellIconAtSize.h"
 #include "resources/resource.h"
@@ -26,11 +27,11 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const FontDescription kWindowFont{"Modern", -11, false, OEM_CHARSET};
-const FontDescription kLabelFont{"MS Sans Serif", -11, true, DEFAULT_CHARSET};
-const FontDescription kControlFont{"MS Sans Serif", -11, false, ANSI_CHARSET};
+const FontDescription kWindowFont{L"Modern", -11, false, OEM_CHARSET};
+const FontDescription kLabelFont{L"MS Sans Serif", -11, true, DEFAULT_CHARSET};
+const FontDescription kControlFont{L"MS Sans Serif", -11, false, ANSI_CHARSET};
 
-const TForm::Layout kLayout{"      Zefirolo e cattura icona", 369, 260, kWindowFont, IDI_WINDOW};
+const TForm::Layout kLayout{L"      Zefirolo e cattura icona", 369, 260, kWindowFont, IDI_WINDOW};
 
 constexpr UINT_PTR kShellWarmUpTimer = 1;
 
@@ -41,8 +42,8 @@ RECT Bounds(int left, int top, int width, int height)
 
 std::vector<std::uint8_t> PlaceholderBytes()
 {
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    HRSRC resource = FindResourceA(instance, MAKEINTRESOURCEA(IDR_PLACEHOLDER), MAKEINTRESOURCEA(10));  // RT_RCDATA
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    HRSRC resource = FindResourceW(instance, MAKEINTRESOURCEW(IDR_PLACEHOLDER), MAKEINTRESOURCEW(10));  // RT_RCDATA
     HGLOBAL loaded = resource ? LoadResource(instance, resource) : nullptr;
     auto* data = static_cast<const std::uint8_t*>(loaded ? LockResource(loaded) : nullptr);
     return data ? std::vector<std::uint8_t>(data, data + SizeofResource(instance, resource))
@@ -51,22 +52,18 @@ std::vector<std::uint8_t> PlaceholderBytes()
 
 // The text of a fixed-size character field, up to its first NUL.
 template <size_t N>
-std::string FieldText(const char (&field)[N])
+std::wstring FieldText(const wchar_t (&field)[N])
 {
     size_t length = 0;
-    while (length < N && field[length] != '\0')
+    while (length < N && field[length] != L'\0')
         ++length;
-    return std::string(field, length);
+    return std::wstring(field, length);
 }
 
-// The selected file opened for reading while others may only read it, to learn its size: through its
-// ANSI path, or where none reaches it, its wide one.
-UniqueFile OpenToRead(const std::string& path, const std::wstring& widePath)
+// The selected file opened for reading while others may only read it, to learn its size.
+UniqueFile OpenToRead(const std::wstring& path)
 {
-    if (path.empty() && !widePath.empty())
-        return UniqueFile(CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-    return UniqueFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    return UniqueFile(CreateFileW(CallablePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
@@ -85,46 +82,45 @@ UniqueIcon LargeIconAtDpi(UniqueIcon shellIcon, const std::wstring& widePath, in
 
 }  // namespace
 
-TForm1::TForm1(TComponent* owner, ShortNames shortNames) : TForm(owner, kLayout)
+TForm1::TForm1(TComponent* owner) : TForm(owner, kLayout)
 {
     // The folder the program starts in is read once, for the folder list and the file list both; the
     // hourglass its files may call for stays until both show them.
     BusyCursor busy;
-    FolderReading start = ReadFolder(CurrentFolderForms(shortNames), FolderParts::Both, &busy);
+    FolderReading start = ReadFolder(CurrentFolder(), FolderParts::Both, &busy);
 
     // Made in tab order, which is the order the keyboard visits them.
     Panel1 = Create<TPanel>(this, Bounds(264, 118, 90, 90));
     Image1 = Create<TImage>(Panel1, Bounds(6, 6, 78, 78));
-    Image1->Hint = "Icona catturata";
+    Image1->Hint = L"Icona catturata";
     Image1->Picture().Icon().LoadFromBytes(PlaceholderBytes());
 
-    DirectoryListBox1 = Create<TDirectoryListBox>(this, Bounds(8, 29, 145, 81), kControlFont, &start, shortNames);
+    DirectoryListBox1 = Create<TDirectoryListBox>(this, Bounds(8, 29, 145, 81), kControlFont, &start);
     DriveComboBox1 = Create<TDriveComboBox>(this, Bounds(8, 8, 145, 19), kControlFont);
-    DriveComboBox1->Hint = "Selezionare l'HD";
-    FileListBox1 = Create<TFileListBox>(this, Bounds(8, 112, 145, 137), kControlFont, &start, TFileListBox::TickCount,
-                                        Screen(), shortNames);
-    FileListBox1->Hint = "Selezionare un file";
+    DriveComboBox1->Hint = L"Selezionare l'HD";
+    FileListBox1 = Create<TFileListBox>(this, Bounds(8, 112, 145, 137), kControlFont, &start);
+    FileListBox1->Hint = L"Selezionare un file";
     CloseBtn =
-        Create<TBitBtn>(this, TBitBtn::Layout{Bounds(264, 216, 89, 25), "&Chiudi", "BTN_CLOSE", 1}, kControlFont);
-    CloseBtn->Hint = "Chiude il programma";
+        Create<TBitBtn>(this, TBitBtn::Layout{Bounds(264, 216, 89, 25), L"&Chiudi", "BTN_CLOSE", 1}, kControlFont);
+    CloseBtn->Hint = L"Chiude il programma";
     BitBtn1 =
-        Create<TBitBtn>(this, TBitBtn::Layout{Bounds(160, 216, 89, 25), "&Salva Icona", "BTN_SAVE", 2}, kControlFont);
-    BitBtn1->Hint = "Per salvare l'icona";
+        Create<TBitBtn>(this, TBitBtn::Layout{Bounds(160, 216, 89, 25), L"&Salva Icona", "BTN_SAVE", 2}, kControlFont);
+    BitBtn1->Hint = L"Per salvare l'icona";
 
-    Label5 = Create<TLabel>(this, TLabel::Layout{190, 24, 86, "Nome del File :"}, kLabelFont);
-    lblDisplayName = Create<TLabel>(this, TLabel::Layout{280, 24, 17, "...."}, kLabelFont);
-    Label6 = Create<TLabel>(this, TLabel::Layout{204, 44, 72, "Tipo di File :"}, kLabelFont);
-    lblTypeName = Create<TLabel>(this, TLabel::Layout{280, 44, 17, "...."}, kLabelFont);
-    Label7 = Create<TLabel>(this, TLabel::Layout{156, 64, 123, "Dimensione in Bytes :"}, kLabelFont);
-    lblSize = Create<TLabel>(this, TLabel::Layout{280, 64, 17, "...."}, kLabelFont);
-    Label4 = Create<TLabel>(this, TLabel::Layout{288, 96, 33, "Icona"}, kLabelFont);
-    Label1 = Create<TLabel>(this, TLabel::Layout{168, 168, 82, "<--Selezionare     un file", true}, kLabelFont);
+    Label5 = Create<TLabel>(this, TLabel::Layout{190, 24, 86, L"Nome del File :"}, kLabelFont);
+    lblDisplayName = Create<TLabel>(this, TLabel::Layout{280, 24, 17, L"...."}, kLabelFont);
+    Label6 = Create<TLabel>(this, TLabel::Layout{204, 44, 72, L"Tipo di File :"}, kLabelFont);
+    lblTypeName = Create<TLabel>(this, TLabel::Layout{280, 44, 17, L"...."}, kLabelFont);
+    Label7 = Create<TLabel>(this, TLabel::Layout{156, 64, 123, L"Dimensione in Bytes :"}, kLabelFont);
+    lblSize = Create<TLabel>(this, TLabel::Layout{280, 64, 17, L"...."}, kLabelFont);
+    Label4 = Create<TLabel>(this, TLabel::Layout{288, 96, 33, L"Icona"}, kLabelFont);
+    Label1 = Create<TLabel>(this, TLabel::Layout{168, 168, 82, L"<--Selezionare     un file", true}, kLabelFont);
 
     SaveDialog1 = Create<TSaveDialog>();
     SaveDialog1->FileName = L"Icon";
-    SaveDialog1->Filter = "Icons[*.ico]|*.ico|Icons, full colour, every size[*.ico]|*.ico|PNG image[*.png]|*.png";
+    SaveDialog1->Filter = L"Icons[*.ico]|*.ico|Icons, full colour, every size[*.ico]|*.ico|PNG image[*.png]|*.png";
     SaveDialog1->FilterIndex = 1;
-    SaveDialog1->DefaultExt = "ico";
+    SaveDialog1->DefaultExt = L"ico";
     SaveDialog1->OverwritePrompt = true;
     SaveDialog1->HideReadOnly = true;
     SaveDialog1->EnableSizing = true;
@@ -146,7 +142,7 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_TIMER && wParam == kShellWarmUpTimer) {
         KillTimer(Handle(), kShellWarmUpTimer);
-        shellWarmUp_.Start(FileListBox1->WideDirectory());
+        shellWarmUp_.Start(FileListBox1->Directory());
         return 0;
     }
     return TForm::WndProc(message, wParam, lParam);
@@ -156,28 +152,23 @@ void TForm1::FileListBox1Click(TComponent*)
 {
     // Cleared first, so that a failed query (a vanished file) shows empty texts and hands over no
     // handle, instead of whatever the record held. With no file selected there is nothing to ask:
-    // the shell would describe the current folder instead. The path is the one that reaches the file,
-    // which is not always the shown name, and for a name that no ANSI path reaches, the wide one,
-    // which every reachable file has.
-    const std::string path = FileListBox1->FileName();
-    const std::wstring widePath = FileListBox1->WideFileName();
+    // the shell would describe the current folder instead.
+    const std::wstring path = FileListBox1->FileName();
     ShellFileInfo info;
     if (!path.empty())
         QueryShellFileInfo(path, info);
-    else if (!widePath.empty())
-        QueryShellFileInfo(widePath, info);
 
-    UniqueFile file = OpenToRead(path, widePath);
-    std::string size = "-1";  // the mark of a file that cannot be opened
+    UniqueFile file = OpenToRead(path);
+    std::wstring size = L"-1";  // the mark of a file that cannot be opened
     if (file) {
         LARGE_INTEGER bytes{};
         // The whole size: a file of 2 GiB or more shows its true size, not a wrapped 32-bit number.
         if (GetFileSizeEx(file.get(), &bytes))
-            size = std::to_string(bytes.QuadPart);
+            size = std::to_wstring(bytes.QuadPart);
     }
 
-    Image1->Picture().Icon().SetHandle(LargeIconAtDpi(std::move(info.icon), widePath, Image1->Dpi()));
-    capturedFile_ = widePath;
+    Image1->Picture().Icon().SetHandle(LargeIconAtDpi(std::move(info.icon), path, Image1->Dpi()));
+    capturedFile_ = path;
     lblDisplayName->SetCaption(FieldText(info.szDisplayName));
     lblTypeName->SetCaption(FieldText(info.szTypeName));
     lblSize->SetCaption(size);
@@ -203,18 +194,18 @@ void TForm1::BitBtn1Click(TComponent*)
 
 void TForm1::FormCreate(TComponent*)
 {
-    Application->OnShowHint = [this](std::string& hintText, bool& canShow, THintInfo& hintInfo) {
+    Application->OnShowHint = [this](std::wstring& hintText, bool& canShow, THintInfo& hintInfo) {
         ApplicationShowHint(hintText, canShow, hintInfo);
     };
     Application->HintPause = 100;
 }
 
-void TForm1::ApplicationShowHint(std::string&, bool&, THintInfo& hintInfo)
+void TForm1::ApplicationShowHint(std::wstring&, bool&, THintInfo& hintInfo)
 {
     for (int i = 0; i < Application->ComponentCount(); ++i) {
         if (auto* hintWindow = dynamic_cast<THintWindow*>(Application->Components(i))) {
             TFont& font = hintWindow->CanvasFont();
-            font.SetName("Arial");
+            font.SetName(L"Arial");
             font.SetHeight(-MulDiv(18, Dpi(), 72));  // 18 points: -24 pixels at 96 pixels per inch
             font.SetBold(true);
             hintInfo.HintColor = RGB(0, 255, 255);  // aqua

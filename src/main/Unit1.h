@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/Paths.h"
 #include "platform/ShellWarmUp.h"
 #include "vcl/Form.h"
 
@@ -20,8 +19,7 @@ struct THintInfo;
 
 class TForm1 : public TForm {
 public:
-    // The lists reach a file or a folder by a short name only where `shortNames` lets them.
-    explicit TForm1(TComponent* owner, ShortNames shortNames = ShortNames::AsTheVolumeKeeps);
+    explicit TForm1(TComponent* owner);
 
     // The controls, owned by the window (borrowed pointers).
     TLabel* lblDisplayName;
@@ -45,7 +43,7 @@ public:
     void CloseBtnClick(TComponent* sender);
     void BitBtn1Click(TComponent* sender);
     void FormCreate(TComponent* sender);
-    void ApplicationShowHint(std::string& hintText, bool& canShow, THintInfo& hintInfo);
+    void ApplicationShowHint(std::wstring& hintText, bool& canShow, THintInfo& hintInfo);
 
     // Whether the shell has been asked ahead of the first click (see WndProc).
     bool ShellAskedAhead() const { return shellWarmUp_.Started(); }

@@ -1,4 +1,5 @@
-// Conversions between the program's ANSI texts and the platform's wide ones.
+// The wide form of the ANSI texts the program is still handed: the shell's STRRET_CSTR answers and the
+// standard library's error texts.
 #pragma once
 
 #include <windows.h>
@@ -8,8 +9,3 @@
 
 // The wide form of an ANSI text.
 std::wstring WideFromAnsi(std::string_view text, UINT codePage = CP_ACP);
-
-// The ANSI form of a wide text, as the platform's ANSI calls give it: characters the code page lacks
-// become their best fit or its default character. `exact` tells whether the text came through
-// unchanged, that is whether the ANSI form, handed back to the platform, names the same text.
-std::string AnsiFromWide(std::wstring_view text, bool& exact, UINT codePage = CP_ACP);

@@ -3,6 +3,7 @@
 #include <cderr.h>
 #include <winnetwk.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -11,12 +12,13 @@ namespace {
 template <class Function>
 Function* Find(const char* library, const char* name)
 {
-    char folder[MAX_PATH];
-    UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+    wchar_t folder[MAX_PATH];
+    UINT length = GetSystemDirectoryW(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return nullptr;
-    std::string path = std::string(folder, length) + "\\" + library;
-    HMODULE module = LoadLibraryA(path.c_str());  // kept loaded for the rest of the program's run
+    // The libraries' names are plain ASCII.
+    std::wstring path = std::wstring(folder, length) + L"\\" + std::wstring(library, library + std::strlen(library));
+    HMODULE module = LoadLibraryW(path.c_str());  // kept loaded for the rest of the program's run
     FARPROC found = module ? GetProcAddress(module, name) : nullptr;
     // Through the generic function type, which converts to any other without a warning.
     return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(found));
@@ -25,12 +27,6 @@ Function* Find(const char* library, const char* name)
 }  // namespace
 
 namespace late {
-
-DWORD_PTR SHGetFileInfoA(LPCSTR path, DWORD attributes, SHFILEINFOA* info, UINT infoSize, UINT flags)
-{
-    static auto* const function = Find<decltype(::SHGetFileInfoA)>("shell32.dll", "SHGetFileInfoA");
-    return function ? function(path, attributes, info, infoSize, flags) : 0;
-}
 
 DWORD_PTR SHGetFileInfoW(LPCWSTR path, DWORD attributes, SHFILEINFOW* info, UINT infoSize, UINT flags)
 {

@@ -36,18 +36,22 @@ bool IsDeviceStem(std::string_view stem)
     for (std::string_view device : kNamed)
         if (EqualsIgnoringCase(stem, device))
             return true;
-    // com and lpt with a digit, or with a byte beyond ASCII: some systems also take the superscript
-    // digits, which are other bytes in each code page.
-    if (stem.size() != 4 ||
+    // com and lpt with a digit, or with one character beyond ASCII: some systems also take the
+    // superscript digits.
+    if (stem.size() < 4 ||
         !(EqualsIgnoringCase(stem.substr(0, 3), "com") || EqualsIgnoringCase(stem.substr(0, 3), "lpt")))
         return false;
-    auto last = static_cast<unsigned char>(stem[3]);
-    return (last >= '0' && last <= '9') || last >= 0x80;
-}
-
-bool Usable(std::string_view name)
-{
-    return !name.empty() && !HasSyntaxCharacter(name) && !PathRulesMayAlter(name);
+    const std::string_view last = stem.substr(3);
+    if (last.size() == 1 && last[0] >= '0' && last[0] <= '9')
+        return true;
+    // One UTF-8 character: a lead byte, then only continuation bytes.
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(last[i]); };
+    if (byte(0) < 0xC0)
+        return false;
+    for (std::size_t i = 1; i < last.size(); ++i)
+        if (byte(i) < 0x80 || byte(i) >= 0xC0)
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -70,19 +74,6 @@ bool PathRulesMayAlter(std::string_view name)
     if (name.back() == '.' || name.back() == ' ')
         return true;
     return IsDeviceStem(DeviceStem(name));
-}
-
-Reach ChooseReach(bool exact, std::string_view text, std::string_view shortName)
-{
-    if (exact && Usable(text))
-        return Reach::ByText;
-    if (Usable(shortName))
-        return Reach::ByShortName;
-    // The `\\?\` form keeps the name as it is, so it helps only a name that is spelt exactly and
-    // whose only trouble is the path rules.
-    if (exact && !text.empty() && !HasSyntaxCharacter(text))
-        return Reach::ByVerbatimPath;
-    return Reach::ByWideName;
 }
 
 }  // namespace path_rules

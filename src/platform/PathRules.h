@@ -1,13 +1,12 @@
-// Which names the ANSI file calls reach by their text, and how the others are reached. Kept free of
-// the platform so that the rules can be checked on their own.
+// Which names the path rules would misread when handed back in a plain path. Kept free of the platform
+// so that the rules can be checked on their own. The names are given in UTF-8, which keeps the
+// characters the rules look at as they are.
 //
-// A name as the file system gives it may not name its file when handed back in a path: the ANSI code
-// page may not spell it (and the platform's best-fit conversion can turn it into another file's name),
-// the path rules drop a trailing dot or space and turn "aux.log" or "com1.txt" into a device, and
-// wildcard and separator characters get a meaning of their own.
+// A name as the file system gives it may not name its file in a plain path: the path rules drop a
+// trailing dot or space and turn "aux.log" or "com1.txt" into a device, and wildcard and separator
+// characters get a meaning of their own. The `\\?\` form turns the path rules off.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 namespace path_rules {
@@ -22,17 +21,5 @@ bool HasSyntaxCharacter(std::string_view name);
 // conin$, conout$), whatever follows its first dot, names the device. Generous on purpose: a name
 // taken for one that the platform leaves alone is still reached, only by a longer way.
 bool PathRulesMayAlter(std::string_view name);
-
-enum class Reach : std::uint8_t {
-    ByText,          // the shown text names the file
-    ByShortName,     // its short name from the same enumeration does
-    ByVerbatimPath,  // the full path in the `\\?\` form, which turns the path rules off
-    ByWideName,      // nothing the ANSI calls take names it: only the wide calls reach it, by its own name
-    Unreachable,     // not even its own name, which holds a separator (seen under Wine: a backslash)
-};
-
-// The way to reach an entry whose ANSI text is `text` (`exact` when the conversion from the file
-// system's name lost nothing) and whose short name is `shortName` (empty when it has none).
-Reach ChooseReach(bool exact, std::string_view text, std::string_view shortName);
 
 }  // namespace path_rules

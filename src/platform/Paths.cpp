@@ -1,11 +1,12 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
+#include <string_view>
 
-#include "platform/AnsiText.h"
 #include "platform/Handles.h"
 #include "platform/LateBound.h"
 #include "platform/PathRules.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -89,38 +90,6 @@ std::wstring ParentOf(const std::wstring& folder)
     return folder.substr(0, last);
 }
 
-// The form in which the current folder holds `folder`: its own path, or its short form; empty where
-// it holds neither.
-std::wstring HeldForm(const std::wstring& folder, ShortNames shortNames)
-{
-    if (CurrentFolderCanHold(folder))
-        return folder;
-    if (shortNames == ShortNames::Withheld)
-        return {};
-    std::wstring shortForm = WideShortPath(folder);
-    return !shortForm.empty() && CurrentFolderCanHold(shortForm) ? shortForm : std::wstring();
-}
-
-// The ANSI form of the full wide path `path` that the ANSI calls take back as the same path, of at
-// most `longest` bytes: the path itself where the code page spells it and the path rules leave its
-// names alone, else its short form (asked only then). Nullopt where neither is.
-std::optional<std::string> AnsiFormTaken(const std::wstring& path, std::size_t longest, ShortNames shortNames)
-{
-    auto taken = [longest](const std::wstring& form) -> std::optional<std::string> {
-        bool exact = false;
-        std::string ansi = AnsiFromWide(form, exact);
-        if (!form.empty() && exact && ansi.size() <= longest && EveryNameReachable(std::string_view(ansi)))
-            return ansi;
-        return std::nullopt;
-    };
-    if (std::optional<std::string> own = taken(path))
-        return own;
-    if (shortNames == ShortNames::Withheld)
-        return std::nullopt;
-    const std::wstring shortForm = WideShortPath(path);
-    return shortForm.empty() ? std::nullopt : taken(shortForm);
-}
-
 }  // namespace
 
 std::wstring WideLongPath(const std::wstring& path)
@@ -133,39 +102,26 @@ std::wstring WideLongPath(const std::wstring& path)
     return longPath.empty() ? PlainPath(path) : PlainPath(longPath);
 }
 
-std::wstring WideShortPath(const std::wstring& path)
-{
-    // Asked in the `\\?\` form: otherwise the path rules would first drop the trailing dot or space of
-    // a folder's name, and the path would name another folder or none.
-    const std::wstring verbatim = VerbatimPath(path);
-    std::wstring shortPath =
-        FilledPath([&](wchar_t* buffer, DWORD size) { return GetShortPathNameW(verbatim.c_str(), buffer, size); });
-    return shortPath.empty() ? shortPath : PlainPath(shortPath);
-}
-
-bool EveryNameReachable(std::string_view path)
-{
-    while (!path.empty()) {
-        std::size_t end = path.find('\\');
-        std::string_view name = path.substr(0, end);
-        if (path_rules::HasSyntaxCharacter(name) || path_rules::PathRulesMayAlter(name))
-            return false;
-        path = end == std::string_view::npos ? std::string_view() : path.substr(end + 1);
-    }
-    return true;
-}
-
 bool EveryNameReachable(const std::wstring& path)
 {
     // The path rules look only at dots, spaces, device names and the characters of the path syntax,
     // which the UTF-8 form keeps as they are.
-    bool exact = false;
-    return EveryNameReachable(std::string_view(AnsiFromWide(path, exact, CP_UTF8)));
+    const std::string text = Utf8FromWide(path);
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        std::size_t end = rest.find('\\');
+        std::string_view name = rest.substr(0, end);
+        if (path_rules::HasSyntaxCharacter(name) || path_rules::PathRulesMayAlter(name))
+            return false;
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    return true;
 }
 
-std::string AnsiCallablePath(const std::wstring& path, ShortNames shortNames)
+std::wstring CallablePath(const std::wstring& path)
 {
-    return AnsiFormTaken(path, MAX_PATH - 1, shortNames).value_or(std::string());
+    constexpr std::size_t kAddedName = 1 + 12;  // a backslash and an 8.3 name
+    return path.size() + kAddedName < MAX_PATH && EveryNameReachable(path) ? path : VerbatimPath(path);
 }
 
 bool CurrentFolderCanHold(const std::wstring& folder)
@@ -176,64 +132,36 @@ bool CurrentFolderCanHold(const std::wstring& folder)
     return length <= MAX_PATH - 1 || LongPathsEnabled();
 }
 
-FolderForms FolderFormsOf(const std::wstring& folder, ShortNames shortNames)
+std::wstring CurrentFolder()
 {
-    FolderForms forms;
-    forms.widePath = WideLongPath(folder);
-    forms.shortNames = shortNames;
-    if (std::optional<std::string> ansi = AnsiFormTaken(forms.widePath, std::string::npos, shortNames)) {
-        forms.path = std::move(*ansi);
-        return forms;
-    }
-    // A volume without short names: the ANSI form is only what the folder is shown as.
-    bool exact = false;
-    forms.path = AnsiFromWide(forms.widePath, exact);
-    forms.ansiReaches = false;
-    return forms;
+    return WideLongPath(WideCurrentDirectory());
 }
 
-FolderForms CurrentFolderForms(ShortNames shortNames)
+void MakeCurrentWherePossible(const std::wstring& folder)
 {
-    return FolderFormsOf(WideCurrentDirectory(), shortNames);
-}
-
-std::string CurrentDirectory()
-{
-    return CurrentFolderForms(ShortNames::AsTheVolumeKeeps).path;
-}
-
-std::wstring FolderForms::CallableWidePath() const
-{
-    return VerbatimPath(widePath);
-}
-
-void FolderForms::MakeCurrent() const
-{
-    for (std::wstring folder = widePath;; folder = ParentOf(folder)) {
-        std::wstring held = HeldForm(folder, shortNames);
-        if (!held.empty() && SetCurrentDirectoryW(held.c_str()))
+    for (std::wstring held = folder;; held = ParentOf(held)) {
+        if (CurrentFolderCanHold(held) && SetCurrentDirectoryW(held.c_str()))
             return;
-        if (ParentOf(folder) == folder)
+        if (ParentOf(held) == held)
             return;
     }
 }
 
-std::optional<FolderForms> EnterFolder(const std::wstring& folder, ShortNames shortNames)
+std::optional<std::wstring> EnterFolder(const std::wstring& folder)
 {
     const std::wstring full = WideFullPath(folder);
     if (full.empty())
         return std::nullopt;
-    // Where the current folder holds it, the platform enters it, and gives it back as it entered it.
-    if (std::wstring held = HeldForm(full, shortNames); !held.empty()) {
-        if (!SetCurrentDirectoryW(held.c_str()))
+    // Where the current folder holds it, the platform enters it, and gives it back in its own case (and
+    // a drive's current folder for a drive).
+    if (CurrentFolderCanHold(full)) {
+        if (!SetCurrentDirectoryW(full.c_str()))
             return std::nullopt;
-        // Entered by its own path, the system gives it back in its own case (and a drive's current
-        // folder for a drive); entered by its short form, it is kept by its own names.
-        return held == full ? CurrentFolderForms(shortNames) : FolderFormsOf(full, shortNames);
+        return CurrentFolder();
     }
     if (!CanEnter(full))
         return std::nullopt;
-    FolderForms entered = FolderFormsOf(full, shortNames);
-    entered.MakeCurrent();
+    std::wstring entered = WideLongPath(full);
+    MakeCurrentWherePossible(entered);
     return entered;
 }

@@ -143,6 +143,6 @@ int IconWidth(HICON icon)
     const UniqueBitmap colour(parts.hbmColor);
     const UniqueBitmap mask(parts.hbmMask);
     BITMAP size{};
-    GetObjectA(colour ? colour.get() : mask.get(), sizeof size, &size);
+    GetObjectW(colour ? colour.get() : mask.get(), sizeof size, &size);
     return size.bmWidth;
 }

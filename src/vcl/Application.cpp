@@ -21,7 +21,7 @@ public:
     {
         int left = GetSystemMetrics(SM_CXSCREEN) / 2;
         int top = GetSystemMetrics(SM_CYSCREEN) / 2;
-        CreateHandle({"TApplication", false, nullptr, nullptr, 0, icon},
+        CreateHandle({L"TApplication", false, nullptr, nullptr, 0, icon},
                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, {left, top, left, top});
     }
 
@@ -39,7 +39,7 @@ private:
 
 TApplication::TApplication(const HintTimersMaker& makeHintTimers)
 {
-    icon_ = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_MAINICON));
+    icon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_MAINICON));
     window_ = std::make_unique<TApplicationWindow>(*this, icon_);
     Application = this;
     // Made before any form, so that it is the first of the application's components.
@@ -75,7 +75,7 @@ HWND TApplication::Handle() const
     return window_ ? window_->Handle() : nullptr;  // null while the window is being made
 }
 
-void TApplication::SetTitle(const std::string& title)
+void TApplication::SetTitle(const std::wstring& title)
 {
     title_ = title;
     window_->SetCaption(title);
@@ -144,7 +144,7 @@ void TApplication::Run()
         mainForm_->Show();
     MSG message;
     while (!terminated_) {
-        BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0 || got == -1) {
             terminated_ = true;
             break;
@@ -172,7 +172,7 @@ bool TApplication::ProcessMessage(MSG& message)
     });
     if (!handled) {
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return true;
 }
@@ -185,12 +185,12 @@ bool TApplication::HandleDialogKeys(MSG& message)
     if (message.hwnd != form && !IsChild(form, message.hwnd))
         return false;
     // Alt with an underlined letter presses the control that shows it.
-    if (message.message == WM_SYSCHAR && mainForm_->HandleMnemonic(static_cast<char>(message.wParam)))
+    if (message.message == WM_SYSCHAR && mainForm_->HandleMnemonic(static_cast<wchar_t>(message.wParam)))
         return true;
     // Alt+F4 closes the window from any control, as the system menu's Close does: the drive
     // selector would otherwise keep the key (a drop-down list takes Alt with an arrow or F4).
     if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4 && (HIWORD(message.lParam) & KF_ALTDOWN)) {
-        SendMessageA(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+        SendMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
     }
     // Enter on a focused button presses it; elsewhere it presses nothing (there is no default button).
@@ -200,7 +200,7 @@ bool TApplication::HandleDialogKeys(MSG& message)
             return true;
     }
     // Tab and Shift+Tab between the controls, as in a dialog.
-    return IsDialogMessageA(form, &message) != FALSE;
+    return IsDialogMessageW(form, &message) != FALSE;
 }
 
 void TApplication::HandleException(const std::exception& error)
@@ -216,11 +216,11 @@ void TApplication::ShowException(const std::exception& error)
     ShowErrorBox(Handle(), title_, error);
 }
 
-void ShowErrorBox(HWND owner, const std::string& title, const std::exception& error)
+void ShowErrorBox(HWND owner, const std::wstring& title, const std::exception& error)
 {
     // Through the wide form: a path in the message is shown in its own letters, whatever the code page.
     // The standard library's own errors carry plain ASCII texts.
     const auto* own = dynamic_cast<const Exception*>(&error);
     const std::wstring text = DisplayText(own ? own->Message() : WideFromAnsi(error.what()));
-    MessageBoxW(owner, text.c_str(), WideFromAnsi(title).c_str(), MB_OK | MB_ICONSTOP);
+    MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
 }

@@ -30,8 +30,8 @@ public:
     // Settles what the whole process needs before any window: no system box for a drive without a
     // medium, and a COM apartment for the shell.
     void Initialize();
-    const std::string& Title() const { return title_; }
-    void SetTitle(const std::string& title);
+    const std::wstring& Title() const { return title_; }
+    void SetTitle(const std::wstring& title);
     HWND Handle() const;
 
     // Makes a form owned by the application, with `arguments` after its owner; the first one made is
@@ -67,7 +67,7 @@ public:
     int HintShortPause = 0;
     int HintHidePause = 2500;
     // Called before every hint is shown; may change its text, whether it shows and its record.
-    std::function<void(std::string& hintText, bool& canShow, THintInfo& hintInfo)> OnShowHint;
+    std::function<void(std::wstring& hintText, bool& canShow, THintInfo& hintInfo)> OnShowHint;
     // When hints show and hide; it sees every message of the loop.
     HintController& Hints() { return *hints_; }
 
@@ -77,7 +77,7 @@ private:
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam);
     bool HandleDialogKeys(MSG& message);
 
-    std::string title_;
+    std::wstring title_;
     HICON icon_ = nullptr;       // borrowed: a shared resource icon, never destroyed
     TForm* mainForm_ = nullptr;  // borrowed: owned among the components
     std::unique_ptr<TApplicationWindow> window_;
@@ -92,4 +92,4 @@ extern TApplication* Application;
 
 // The error display's message box, owned by `owner` (nullptr: none) and titled `title`: the error's
 // text in its own letters, a stop sign and OK.
-void ShowErrorBox(HWND owner, const std::string& title, const std::exception& error);
+void ShowErrorBox(HWND owner, const std::wstring& title, const std::exception& error);

@@ -1,11 +1,9 @@
 #include "vcl/BitBtn.h"
 
-#include <cctype>
-
 TBitBtn::TBitBtn(TComponent* owner, TWinControl* parent, const Layout& layout, const FontDescription& font)
     : TWinControl(owner, parent), glyph_(layout.glyphResource, layout.glyphCount)
 {
-    CreateHandle({"BUTTON", true}, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_OWNERDRAW, 0, layout.bounds, nullptr,
+    CreateHandle({L"BUTTON", true}, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_OWNERDRAW, 0, layout.bounds, nullptr,
                  layout.caption.c_str());
     SetFont(font);
     glyph_.ScaleTo(Dpi());
@@ -16,23 +14,32 @@ void TBitBtn::ScaleChanged()
     glyph_.ScaleTo(Dpi());
 }
 
-bool TBitBtn::HasMnemonic(char letter) const
+namespace {
+
+wchar_t UpperCase(wchar_t letter)
 {
-    std::string text = Caption();
+    // CharUpperW takes a single character in the low word of its argument.
+    return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(UINT_PTR{letter}))));
+}
+
+}  // namespace
+
+bool TBitBtn::HasMnemonic(wchar_t letter) const
+{
+    std::wstring text = Caption();
     for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&')
+        if (text[i] != L'&')
             continue;
-        if (text[i + 1] == '&') {  // "&&" shows one "&"
+        if (text[i + 1] == L'&') {  // "&&" shows one "&"
             ++i;
             continue;
         }
-        return std::toupper(static_cast<unsigned char>(text[i + 1])) ==
-               std::toupper(static_cast<unsigned char>(letter));
+        return UpperCase(text[i + 1]) == UpperCase(letter);
     }
     return false;
 }
 
-bool TBitBtn::AnswerMnemonic(char letter)
+bool TBitBtn::AnswerMnemonic(wchar_t letter)
 {
     if (!HasMnemonic(letter))
         return false;
@@ -49,7 +56,7 @@ bool TBitBtn::AnswerEnter()
 void TBitBtn::Press()
 {
     HWND button = Handle();
-    SendMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+    SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));
 }
 
@@ -75,10 +82,10 @@ bool TBitBtn::DrawItem(const DRAWITEMSTRUCT& item)
     bool disabled = item.itemState & ODS_DISABLED;
     DrawFrameControl(dc, &rect, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
 
-    std::string text = Caption();
+    std::wstring text = Caption();
     ScopedSelectObject font(dc, Font().Handle());
     RECT textExtent{0, 0, 0, 0};
-    DrawTextA(dc, text.c_str(), -1, &textExtent, DT_CALCRECT | DT_SINGLELINE);
+    DrawTextW(dc, text.c_str(), -1, &textExtent, DT_CALCRECT | DT_SINGLELINE);
     int textWidth = textExtent.right;
     int textHeight = textExtent.bottom;
     const int spacing = Scaled(kSpacing);
@@ -98,12 +105,12 @@ bool TBitBtn::DrawItem(const DRAWITEMSTRUCT& item)
         SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
         RECT shadow = textRect;
         OffsetRect(&shadow, 1, 1);
-        DrawTextA(dc, text.c_str(), -1, &shadow, DT_SINGLELINE);
+        DrawTextW(dc, text.c_str(), -1, &shadow, DT_SINGLELINE);
         SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
     } else {
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     }
-    DrawTextA(dc, text.c_str(), -1, &textRect, DT_SINGLELINE);
+    DrawTextW(dc, text.c_str(), -1, &textRect, DT_SINGLELINE);
 
     if (item.itemState & ODS_FOCUS) {
         RECT focus = item.rcItem;

@@ -13,15 +13,15 @@ public:
 
     struct Layout {
         RECT bounds;
-        std::string caption;
+        std::wstring caption;
         const char* glyphResource;
         int glyphCount;  // 2: the second picture is shown while the button is disabled
     };
     TBitBtn(TComponent* owner, TWinControl* parent, const Layout& layout, const FontDescription& font);
 
-    bool HasMnemonic(char letter) const;
+    bool HasMnemonic(wchar_t letter) const;
     // Alt with the underlined letter, and Enter while focused, press the button.
-    bool AnswerMnemonic(char letter) override;
+    bool AnswerMnemonic(wchar_t letter) override;
     bool AnswerEnter() override;
     // Presses the button as a click does: through the notification its parent receives, so that the
     // click event runs inside the parent's error boundary whatever pressed it (a key, a mnemonic).

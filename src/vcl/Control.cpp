@@ -7,23 +7,23 @@
 
 namespace {
 
-void RegisterOwnClass(const char* name, HCURSOR cursor, HBRUSH background, UINT classStyle, HICON icon, WNDPROC proc)
+void RegisterOwnClass(const wchar_t* name, HCURSOR cursor, HBRUSH background, UINT classStyle, HICON icon, WNDPROC proc)
 {
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    WNDCLASSEXA existing{};
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
-    if (GetClassInfoExA(instance, name, &existing))
+    if (GetClassInfoExW(instance, name, &existing))
         return;
-    WNDCLASSEXA windowClass{};
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = classStyle;
     windowClass.lpfnWndProc = proc;
     windowClass.hInstance = instance;
     windowClass.hIcon = icon;
-    windowClass.hCursor = cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hCursor = cursor ? cursor : LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = name;
-    RegisterClassExA(&windowClass);
+    RegisterClassExW(&windowClass);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ TWinControl* TWinControl::FromHandle(HWND window)
     // data is not ours to read: a window is a control only while its procedure is one of ours.
     if (!window)
         return nullptr;
-    auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
+    auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
     if (proc != OwnClassProc && proc != StockClassProc)
         return nullptr;
     return Attached(window);
@@ -54,11 +54,11 @@ TWinControl* TWinControl::Attached(HWND window)
 {
     // A field read: the thunk runs for every message, and under Wine a window property is a round trip
     // to the wineserver.
-    return reinterpret_cast<TWinControl*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    return reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 void TWinControl::CreateHandle(const WindowClass& windowClass, DWORD style, DWORD exStyle, const RECT& bounds,
-                               HWND ownerWindow, const char* text)
+                               HWND ownerWindow, const wchar_t* text)
 {
     stock_ = windowClass.stock;
     if (!stock_)
@@ -71,9 +71,9 @@ void TWinControl::CreateHandle(const WindowClass& windowClass, DWORD style, DWOR
         style |= WS_CHILD;
         place = ScaledRect(bounds, Dpi());
     }
-    HWND window = CreateWindowExA(exStyle, windowClass.name, text, style, place.left, place.top,
+    HWND window = CreateWindowExW(exStyle, windowClass.name, text, style, place.left, place.top,
                                   place.right - place.left, place.bottom - place.top, parentWindow, nullptr,
-                                  GetModuleHandleA(nullptr), stock_ ? nullptr : this);
+                                  GetModuleHandleW(nullptr), stock_ ? nullptr : this);
     if (!window)
         throw Exception(L"Error creating window");
     if (stock_)
@@ -83,13 +83,13 @@ void TWinControl::CreateHandle(const WindowClass& windowClass, DWORD style, DWOR
 void TWinControl::Attach(HWND window)
 {
     handle_ = window;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     if (stock_) {
-        // Subclassed through the ANSI window procedure: under Wine, comctl32's SetWindowSubclass makes
-        // every message to a list box pass through a wide procedure and back, which made adding
-        // 10,000 names twenty times slower.
+        // Subclassed through the window procedure itself: under Wine, comctl32's SetWindowSubclass
+        // makes every message to a list box pass through one more procedure, which made adding 10,000
+        // names twenty times slower.
         originalProc_ = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StockClassProc)));
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StockClassProc)));
     }
 }
 
@@ -98,11 +98,11 @@ LRESULT CALLBACK TWinControl::OwnClassProc(HWND window, UINT message, WPARAM wPa
 {
     return AtErrorBoundary(LRESULT{0}, [&] {
         if (message == WM_NCCREATE) {
-            auto* control = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+            auto* control = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
             control->Attach(window);
         }
         TWinControl* control = Attached(window);
-        return control ? control->Dispatch(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+        return control ? control->Dispatch(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
     });
 }
 
@@ -110,7 +110,7 @@ LRESULT CALLBACK TWinControl::StockClassProc(HWND window, UINT message, WPARAM w
 {
     return AtErrorBoundary(LRESULT{0}, [&] {
         TWinControl* control = Attached(window);
-        return control ? control->Dispatch(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+        return control ? control->Dispatch(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
     });
 }
 
@@ -122,8 +122,8 @@ LRESULT TWinControl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     HWND window = handle_;
     LRESULT result = AtErrorBoundary(LRESULT{0}, [&] { return WndProc(message, wParam, lParam); });
     if (stock_)
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc_));
-    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc_));
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     handle_ = nullptr;
     return result;
 }
@@ -183,8 +183,8 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return stock_ ? CallWindowProcA(originalProc_, handle_, message, wParam, lParam)
-                  : DefWindowProcA(handle_, message, wParam, lParam);
+    return stock_ ? CallWindowProcW(originalProc_, handle_, message, wParam, lParam)
+                  : DefWindowProcW(handle_, message, wParam, lParam);
 }
 
 std::optional<LRESULT> TWinControl::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam)
@@ -206,7 +206,7 @@ bool TWinControl::DrawItem(const DRAWITEMSTRUCT&)
     return false;
 }
 
-bool TWinControl::AnswerMnemonic(char)
+bool TWinControl::AnswerMnemonic(wchar_t)
 {
     return false;
 }
@@ -227,7 +227,7 @@ RECT TWinControl::BoundsRect() const
 {
     RECT bounds{};
     GetWindowRect(handle_, &bounds);
-    if (HWND parentWindow = GetParent(handle_); parentWindow && (GetWindowLongA(handle_, GWL_STYLE) & WS_CHILD))
+    if (HWND parentWindow = GetParent(handle_); parentWindow && (GetWindowLongW(handle_, GWL_STYLE) & WS_CHILD))
         MapWindowPoints(HWND_DESKTOP, parentWindow, reinterpret_cast<POINT*>(&bounds), 2);
     return bounds;
 }
@@ -244,16 +244,16 @@ int TWinControl::Height() const
     return bounds.bottom - bounds.top;
 }
 
-std::string TWinControl::Caption() const
+std::wstring TWinControl::Caption() const
 {
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(handle_)) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(handle_, text.data(), static_cast<int>(text.size()))));
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
-void TWinControl::SetCaption(const std::string& text)
+void TWinControl::SetCaption(const std::wstring& text)
 {
-    SetWindowTextA(handle_, text.c_str());
+    SetWindowTextW(handle_, text.c_str());
 }
 
 void TWinControl::SetFont(const FontDescription& description)
@@ -263,7 +263,7 @@ void TWinControl::SetFont(const FontDescription& description)
     scaled.height = Scaled(description.height);
     font_.Assign(scaled);
     fontSet_ = true;
-    SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
     FontChanged();
 }
 

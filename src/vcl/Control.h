@@ -27,8 +27,8 @@ public:
     int Width() const;
     int Height() const;
 
-    std::string Caption() const;
-    virtual void SetCaption(const std::string& text);
+    std::wstring Caption() const;
+    virtual void SetCaption(const std::wstring& text);
 
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
@@ -43,7 +43,7 @@ public:
     void ChangeScale();
 
     // The hint shown when the pointer rests on the control; empty: none.
-    std::string Hint;
+    std::wstring Hint;
 
     bool Focused() const { return GetFocus() == handle_; }
     void SetFocus() { ::SetFocus(handle_); }
@@ -56,12 +56,12 @@ public:
 
     // The keys the window's dialog handling offers the control: Alt with a letter its caption
     // underlines, and Enter while it has the focus. True when the control acted on the key.
-    virtual bool AnswerMnemonic(char letter);
+    virtual bool AnswerMnemonic(wchar_t letter);
     virtual bool AnswerEnter();
 
 protected:
     struct WindowClass {
-        const char* name;
+        const wchar_t* name;
         bool stock;  // a class of the system, subclassed; else one of ours
         HCURSOR cursor = nullptr;
         HBRUSH background = nullptr;
@@ -71,7 +71,7 @@ protected:
     // Creates the window; called once by each concrete control's constructor. A child's `bounds` are
     // those of the 96-dpi design, in its parent's client area; a top-level window's are its own.
     void CreateHandle(const WindowClass& windowClass, DWORD style, DWORD exStyle, const RECT& bounds,
-                      HWND ownerWindow = nullptr, const char* text = "");
+                      HWND ownerWindow = nullptr, const wchar_t* text = L"");
 
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
     // A WM_COMMAND notification code about this control (BN_CLICKED, LBN_SELCHANGE...); true when the

@@ -6,7 +6,7 @@ void TFont::Assign(const FontDescription& description)
     handle_.reset();
 }
 
-void TFont::SetName(const std::string& name)
+void TFont::SetName(const std::wstring& name)
 {
     description_.name = name;
     handle_.reset();
@@ -32,7 +32,7 @@ COLORREF TFont::Color() const
 HFONT TFont::Handle() const
 {
     if (!handle_) {
-        LOGFONTA description{};
+        LOGFONTW description{};
         description.lfHeight = description_.height;
         description.lfWeight = description_.bold ? FW_BOLD : FW_NORMAL;
         description.lfCharSet = description_.charset;
@@ -40,8 +40,8 @@ HFONT TFont::Handle() const
         description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
         description.lfQuality = DEFAULT_QUALITY;
         description.lfPitchAndFamily = DEFAULT_PITCH;
-        lstrcpynA(description.lfFaceName, description_.name.c_str(), LF_FACESIZE);
-        handle_.reset(CreateFontIndirectA(&description));
+        lstrcpynW(description.lfFaceName, description_.name.c_str(), LF_FACESIZE);
+        handle_.reset(CreateFontIndirectW(&description));
     }
     return handle_.get();
 }

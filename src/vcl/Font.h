@@ -8,7 +8,7 @@
 #include "platform/Handles.h"
 
 struct FontDescription {
-    std::string name;
+    std::wstring name;
     int height = -11;  // pixels, negative: character height without internal leading
     bool bold = false;
     BYTE charset = DEFAULT_CHARSET;
@@ -21,7 +21,7 @@ public:
 
     const FontDescription& Description() const { return description_; }
     void Assign(const FontDescription& description);
-    void SetName(const std::string& name);
+    void SetName(const std::wstring& name);
     void SetHeight(int height);
     void SetBold(bool bold);
 

@@ -17,16 +17,16 @@ TForm::TForm(TComponent* owner, const Layout& layout)
     // Made at the design's size, then sized at the DPI of the monitor it was made on: the window must
     // exist to know that.
     RECT bounds = WindowRectForClient(layout.clientWidth, layout.clientHeight, kFormStyle, kFormExStyle, kDesignDpi);
-    CreateHandle({"TForm", false, nullptr, GetSysColorBrush(COLOR_BTNFACE)}, kFormStyle, kFormExStyle, bounds,
+    CreateHandle({L"TForm", false, nullptr, GetSysColorBrush(COLOR_BTNFACE)}, kFormStyle, kFormExStyle, bounds,
                  Application ? Application->Handle() : nullptr, layout.caption.c_str());
     SetDpi(WindowDpi(Handle()));
     FitClientArea();
     SetFont(layout.font);
     smallIcon_.reset(static_cast<HICON>(
-        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(layout.iconId), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR)));
-    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(layout.iconId), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR)));
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
     if (Application)
-        SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Application->Icon()));
+        SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Application->Icon()));
 }
 
 void TForm::DoCreate()
@@ -47,7 +47,7 @@ void TForm::Show()
 
 void TForm::Close()
 {
-    PostMessageA(Handle(), WM_CLOSE, 0, 0);
+    PostMessageW(Handle(), WM_CLOSE, 0, 0);
 }
 
 void TForm::Centre()
@@ -101,7 +101,7 @@ HWND TForm::FirstTabStop() const
     return GetNextDlgTabItem(Handle(), nullptr, FALSE);
 }
 
-bool TForm::HandleMnemonic(char letter)
+bool TForm::HandleMnemonic(wchar_t letter)
 {
     for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         TWinControl* control = FromHandle(child);

@@ -16,7 +16,7 @@ inline bool ResizesWindow(WPARAM command)
 class TForm : public TWinControl {
 public:
     struct Layout {
-        std::string caption;
+        std::wstring caption;
         int clientWidth;
         int clientHeight;
         FontDescription font;
@@ -29,7 +29,7 @@ public:
     void Close();
 
     // Offers Alt with `letter` to the visible, enabled controls in turn; false when none acts on it.
-    bool HandleMnemonic(char letter);
+    bool HandleMnemonic(wchar_t letter);
 
     // Lays the window and its controls out again at `dpi`, in `suggested` (a window rectangle on the
     // screen): what the window does when Windows moves it to a monitor of another scale.

@@ -1,6 +1,7 @@
 #include "vcl/Glyph.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/Dpi.h"
@@ -20,7 +21,7 @@ BITMAPINFO TopDown32BitFormat(int width, int height)
 Picture ReadPicture(HBITMAP bitmap, COLORREF transparent)
 {
     BITMAP info{};
-    GetObjectA(bitmap, sizeof info, &info);
+    GetObjectW(bitmap, sizeof info, &info);
     std::vector<std::uint32_t> rgb(static_cast<std::size_t>(info.bmWidth) * static_cast<std::size_t>(info.bmHeight));
     BITMAPINFO format = TopDown32BitFormat(info.bmWidth, info.bmHeight);
     const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
@@ -30,6 +31,12 @@ Picture ReadPicture(HBITMAP bitmap, COLORREF transparent)
     // A 32-bit DIB pixel is 0x00RRGGBB; a COLORREF is 0x00BBGGRR.
     const std::uint32_t key = GetRValue(transparent) << 16 | GetGValue(transparent) << 8 | GetBValue(transparent);
     return KeyedPicture(info.bmWidth, info.bmHeight, rgb, key);
+}
+
+// A resource's name, as the wide calls take it; the program's resource names are plain ASCII.
+std::wstring WideResourceName(const char* name)
+{
+    return std::wstring(name, name + std::strlen(name));
 }
 
 UniqueBitmap PremultipliedBitmap(const Picture& picture)
@@ -46,14 +53,14 @@ UniqueBitmap PremultipliedBitmap(const Picture& picture)
 }  // namespace
 
 TGlyph::TGlyph(const char* resource, int count)
-    : bitmap_(static_cast<HBITMAP>(
-          LoadImageA(GetModuleHandleA(nullptr), resource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))),
+    : bitmap_(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), WideResourceName(resource).c_str(),
+                                              IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))),
       count_(count)
 {
     if (!bitmap_)
         return;
     BITMAP info{};
-    GetObjectA(bitmap_.get(), sizeof info, &info);
+    GetObjectW(bitmap_.get(), sizeof info, &info);
     pictureWidth_ = width_ = info.bmWidth / count;
     pictureHeight_ = height_ = info.bmHeight;
     UniqueMemoryDc dc(CreateCompatibleDC(nullptr));

@@ -4,9 +4,9 @@
 
 #include "platform/Handles.h"
 
-std::string ShortHint(const std::string& hint)
+std::wstring ShortHint(const std::wstring& hint)
 {
-    return hint.substr(0, hint.find('|'));
+    return hint.substr(0, hint.find(L'|'));
 }
 
 namespace {
@@ -29,7 +29,7 @@ MaskRows ReadMask(HBITMAP bitmap)
 {
     MaskRows rows;
     BITMAP info{};
-    if (!GetObjectA(bitmap, sizeof info, &info))
+    if (!GetObjectW(bitmap, sizeof info, &info))
         return rows;
     rows.width = info.bmWidth;
     rows.height = info.bmHeight;

@@ -77,29 +77,29 @@ void KeepInside(RECT& rect, const RECT& bounds)
 
 THintWindow::THintWindow(TComponent* owner) : TWinControl(owner, nullptr)
 {
-    CreateHandle({"THintWindow", false, nullptr, nullptr, CS_SAVEBITS}, kStyle, kExStyle, {0, 0, 0, 0},
+    CreateHandle({L"THintWindow", false, nullptr, nullptr, CS_SAVEBITS}, kStyle, kExStyle, {0, 0, 0, 0},
                  Application ? Application->Handle() : nullptr);
     // The system's tooltip font and colour until the show-hint event says otherwise.
-    NONCLIENTMETRICSA metrics{};
+    NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
-    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     canvasFont_.Assign({metrics.lfStatusFont.lfFaceName, metrics.lfStatusFont.lfHeight,
                         metrics.lfStatusFont.lfWeight >= FW_BOLD, metrics.lfStatusFont.lfCharSet});
     Color = GetSysColor(COLOR_INFOBK);
 }
 
-RECT THintWindow::CalcHintRect(int maxWidth, const std::string& text)
+RECT THintWindow::CalcHintRect(int maxWidth, const std::wstring& text)
 {
     ScopedWindowDc dc(Handle());
     ScopedSelectObject font(dc.get(), canvasFont_.Handle());
     RECT rect{0, 0, maxWidth, 0};
-    DrawTextA(dc.get(), text.c_str(), -1, &rect, kTextFormat | DT_CALCRECT);
+    DrawTextW(dc.get(), text.c_str(), -1, &rect, kTextFormat | DT_CALCRECT);
     rect.right += kExtraSize;
     rect.bottom += kExtraSize;
     return rect;
 }
 
-void THintWindow::ActivateHint(RECT rect, const std::string& text)
+void THintWindow::ActivateHint(RECT rect, const std::wstring& text)
 {
     SetCaption(text);
     KeepInside(rect, DesktopRect());
@@ -158,8 +158,8 @@ void THintWindow::Paint(HDC dc)
     ScopedSelectObject font(dc, canvasFont_.Handle());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
-    std::string text = Caption();
-    DrawTextA(dc, text.c_str(), -1, &textRect, kTextFormat);
+    std::wstring text = Caption();
+    DrawTextW(dc, text.c_str(), -1, &textRect, kTextFormat);
 }
 
 LRESULT THintWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -12,7 +12,7 @@
 // One showing of a hint, as the application's show-hint event sees it.
 struct THintInfo {
     TWinControl* HintControl = nullptr;  // borrowed
-    const char* HintWindowClass = "THintWindow";
+    const wchar_t* HintWindowClass = L"THintWindow";
     POINT HintPos{};       // screen coordinates of the window's top-left corner
     int HintMaxWidth = 0;  // the text wraps at this width
     COLORREF HintColor = 0;
@@ -20,7 +20,7 @@ struct THintInfo {
     POINT CursorPos{};  // in the control's client coordinates
     int ReshowTimeout = 0;
     int HideTimeout = 0;  // milliseconds; 0: stays until cancelled
-    std::string HintStr;
+    std::wstring HintStr;
     void* HintData = nullptr;
 };
 
@@ -43,9 +43,9 @@ public:
     COLORREF Color = 0;
 
     // The window rectangle that `text` needs when wrapped at `maxWidth`, placed at (0, 0).
-    RECT CalcHintRect(int maxWidth, const std::string& text);
+    RECT CalcHintRect(int maxWidth, const std::wstring& text);
     // Shows `text` at `rect` (screen coordinates), moved as little as needed to lie inside the desktop.
-    void ActivateHint(RECT rect, const std::string& text);
+    void ActivateHint(RECT rect, const std::wstring& text);
     void HideHint();
     bool Showing() const { return IsWindowVisible(Handle()) != FALSE; }
 

@@ -3,7 +3,8 @@
 TImage::TImage(TComponent* owner, TWinControl* parent, const RECT& bounds) : TWinControl(owner, parent)
 {
     // The four-headed sizing arrow shows over the image (a shared system cursor: borrowed).
-    CreateHandle({"TImage", false, LoadCursorA(nullptr, IDC_SIZEALL), nullptr}, WS_VISIBLE, 0, bounds);
+    CreateHandle({L"TImage", false, LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_SIZEALL)), nullptr}, WS_VISIBLE,
+                 0, bounds);
     picture_.Icon().OnChange = [this] { InvalidateRect(Handle(), nullptr, TRUE); };
     ScaleChanged();
 }

@@ -1,33 +1,30 @@
 #include "vcl/Label.h"
 
-#include "platform/AnsiText.h"
-
 namespace {
 
-int TextWidth(HDC dc, const std::string& text, int overhang)
+int TextWidth(HDC dc, const std::wstring& text, int overhang)
 {
     SIZE extent{};
-    std::wstring wide = WideFromAnsi(text);  // measured as it is drawn
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     return extent.cx + overhang;  // a synthesised bold face draws its overhang past the advance
 }
 
 // Breaks the text into lines at spaces only, as many words on a line as fit in `width`; the spaces
 // where a line breaks are not shown.
-std::vector<std::string> WrapLines(HDC dc, const std::string& text, int width, int overhang)
+std::vector<std::wstring> WrapLines(HDC dc, const std::wstring& text, int width, int overhang)
 {
-    std::vector<std::string> lines;
-    std::string line;
+    std::vector<std::wstring> lines;
+    std::wstring line;
     size_t position = 0;
     while (position < text.size()) {
-        size_t wordStart = text.find_first_not_of(' ', position);
-        if (wordStart == std::string::npos)
+        size_t wordStart = text.find_first_not_of(L' ', position);
+        if (wordStart == std::wstring::npos)
             break;
-        size_t wordEnd = text.find(' ', wordStart);
-        if (wordEnd == std::string::npos)
+        size_t wordEnd = text.find(L' ', wordStart);
+        if (wordEnd == std::wstring::npos)
             wordEnd = text.size();
-        std::string word = text.substr(wordStart, wordEnd - wordStart);
-        std::string candidate = line.empty() ? word : line + text.substr(position, wordEnd - position);
+        std::wstring word = text.substr(wordStart, wordEnd - wordStart);
+        std::wstring candidate = line.empty() ? word : line + text.substr(position, wordEnd - position);
         if (!line.empty() && TextWidth(dc, candidate, overhang) > width) {
             lines.push_back(line);
             line = word;
@@ -49,12 +46,12 @@ TLabel::TLabel(TComponent* owner, TWinControl* parent, const Layout& layout, con
 {
     // Drawn by the label itself, so that lines break only at spaces and an "&" in a file's name shows
     // as it is; the text stays the window's text for whoever reads it from outside.
-    CreateHandle({"STATIC", true}, WS_VISIBLE | SS_OWNERDRAW, 0, {left_, top_, left_ + wrapWidth_, top_ + 13}, nullptr,
+    CreateHandle({L"STATIC", true}, WS_VISIBLE | SS_OWNERDRAW, 0, {left_, top_, left_ + wrapWidth_, top_ + 13}, nullptr,
                  layout.caption.c_str());
     SetFont(font);
 }
 
-void TLabel::SetCaption(const std::string& text)
+void TLabel::SetCaption(const std::wstring& text)
 {
     if (text == text_)
         return;
@@ -67,15 +64,15 @@ LRESULT TLabel::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     // The text is only stored: the standard control would paint it at once, before the label has
     // taken its new size; the label repaints itself once that is done.
     if (message == WM_SETTEXT) {
-        LRESULT stored = DefWindowProcA(Handle(), message, wParam, lParam);
+        LRESULT stored = DefWindowProcW(Handle(), message, wParam, lParam);
         if (stored)
-            text_ = lParam ? reinterpret_cast<const char*>(lParam) : "";
+            text_ = lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"";
         return stored;
     }
     return TWinControl::WndProc(message, wParam, lParam);
 }
 
-std::vector<std::string> TLabel::Lines(const std::string& text)
+std::vector<std::wstring> TLabel::Lines(const std::wstring& text)
 {
     if (!wordWrap_)
         return {text};
@@ -88,12 +85,12 @@ void TLabel::AdjustBounds()
     // Selected only while measuring: a font still selected into a DC cannot be deleted, and a later
     // change of font deletes this one.
     ScopedSelectObject font(measureDc_.get(), Font().Handle());
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(measureDc_.get(), &metrics);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(measureDc_.get(), &metrics);
     lineHeight_ = metrics.tmHeight;
     overhang_ = metrics.tmOverhang;
 
-    const std::string& text = text_;
+    const std::wstring& text = text_;
     int width = wordWrap_ ? Scaled(wrapWidth_) : (text.empty() ? 0 : TextWidth(measureDc_.get(), text, overhang_));
     int height = lineHeight_ * static_cast<int>(Lines(text).size());
     const int left = Scaled(left_);
@@ -125,11 +122,8 @@ bool TLabel::DrawItem(const DRAWITEMSTRUCT& item)
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Font().Color());
     int y = item.rcItem.top;
-    for (const std::string& line : Lines(text_)) {
-        // In the wide form: the ANSI form would be read in the font's character set, not the ANSI
-        // code page (a name in UTF-8 would show as its bytes).
-        std::wstring wide = WideFromAnsi(line);
-        TextOutW(dc, item.rcItem.left, y, wide.c_str(), static_cast<int>(wide.size()));
+    for (const std::wstring& line : Lines(text_)) {
+        TextOutW(dc, item.rcItem.left, y, line.c_str(), static_cast<int>(line.size()));
         y += lineHeight_;
     }
     return true;

@@ -1,6 +1,7 @@
 // A text label: a STATIC window that sizes itself to its text (one line, or wrapped within its width).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Handles.h"
@@ -12,12 +13,12 @@ public:
         int left;
         int top;
         int width;  // kept only when the text wraps; otherwise the text decides
-        std::string caption;
+        std::wstring caption;
         bool wordWrap = false;
     };
     TLabel(TComponent* owner, TWinControl* parent, const Layout& layout, const FontDescription& font);
 
-    void SetCaption(const std::string& text) override;
+    void SetCaption(const std::wstring& text) override;
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -27,9 +28,9 @@ private:
     void AdjustBounds();
     void FontChanged() override { AdjustBounds(); }
     // The lines the text is drawn in, measured in the label's font.
-    std::vector<std::string> Lines(const std::string& text);
+    std::vector<std::wstring> Lines(const std::wstring& text);
 
-    std::string text_;  // the window's text, kept here too: it is read for every measure and paint
+    std::wstring text_;  // the window's text, kept here too: it is read for every measure and paint
     bool wordWrap_;
     int left_;  // the place and wrapping width of the 96-dpi design
     int top_;

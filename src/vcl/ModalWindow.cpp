@@ -7,7 +7,7 @@ ModalWindowScope::ModalWindowScope(HWND owner) : owner_(owner), focus_(GetFocus(
     // Every visible, enabled top-level window of the thread but the owner, which the box disables.
     EnumThreadWindows(GetCurrentThreadId(), DisableOne, reinterpret_cast<LPARAM>(this));
     if (!outer_)
-        hook_ = SetWindowsHookExA(WH_CBT, WatchBoxes, nullptr, GetCurrentThreadId());
+        hook_ = SetWindowsHookExW(WH_CBT, WatchBoxes, nullptr, GetCurrentThreadId());
     innermost_ = this;
 }
 
@@ -45,7 +45,7 @@ LRESULT CALLBACK ModalWindowScope::WatchBoxes(int code, WPARAM wParam, LPARAM lP
     AtErrorBoundary([&] {
         auto window = reinterpret_cast<HWND>(wParam);
         if (code == HCBT_CREATEWND) {
-            const CREATESTRUCTA& created = *reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+            const CREATESTRUCTW& created = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
             ModalWindowScope* scope = innermost_;
             if (scope && !scope->box_ && scope->owner_ && created.hwndParent == scope->owner_ &&
                 !(created.style & WS_CHILD))

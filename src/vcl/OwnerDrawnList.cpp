@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/AnsiText.h"
 #include "platform/Handles.h"
 
 TOwnerDrawnList::TOwnerDrawnList(TComponent* owner, TWinControl* parent, const ItemMessages& messages, WORD action)
@@ -14,19 +13,19 @@ int TOwnerDrawnList::RowHeight(int designHeight) const
 {
     UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
     ScopedSelectObject font(dc.get(), Font().Handle());
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc.get(), &metrics);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc.get(), &metrics);
     return std::max(Scaled(designHeight), static_cast<int>(metrics.tmHeight));
 }
 
 int TOwnerDrawnList::Count() const
 {
-    return static_cast<int>(SendMessageA(Handle(), messages_.count, 0, 0));
+    return static_cast<int>(SendMessageW(Handle(), messages_.count, 0, 0));
 }
 
 int TOwnerDrawnList::ItemIndex() const
 {
-    return static_cast<int>(SendMessageA(Handle(), messages_.current, 0, 0));
+    return static_cast<int>(SendMessageW(Handle(), messages_.current, 0, 0));
 }
 
 std::optional<std::size_t> TOwnerDrawnList::HeldItem(int index) const
@@ -36,23 +35,21 @@ std::optional<std::size_t> TOwnerDrawnList::HeldItem(int index) const
     return static_cast<std::size_t>(index);
 }
 
-std::string TOwnerDrawnList::Item(int index) const
+std::wstring TOwnerDrawnList::Item(int index) const
 {
     constexpr LRESULT kError = -1;  // LB_ERR and CB_ERR alike
-    LRESULT length = SendMessageA(Handle(), messages_.textLength, static_cast<WPARAM>(index), 0);
+    LRESULT length = SendMessageW(Handle(), messages_.textLength, static_cast<WPARAM>(index), 0);
     if (length == kError)
         return {};
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    length = SendMessageA(Handle(), messages_.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    length = SendMessageW(Handle(), messages_.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
     text.resize(length == kError ? 0 : static_cast<size_t>(length));
     return text;
 }
 
 std::wstring TOwnerDrawnList::ItemName(std::size_t index) const
 {
-    // In the wide form: the ANSI form would be read in the font's character set, not the ANSI code
-    // page (a name in UTF-8 would show as its bytes).
-    return WideFromAnsi(Item(static_cast<int>(index)));
+    return Item(static_cast<int>(index));
 }
 
 bool TOwnerDrawnList::Command(WORD code)
@@ -94,11 +91,11 @@ bool TOwnerDrawnList::DrawItem(const DRAWITEMSTRUCT& item)
 
 TOwnerDrawnList::RedrawOff::RedrawOff(const TWinControl& list) : list_(list.Handle())
 {
-    SendMessageA(list_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
 }
 
 TOwnerDrawnList::RedrawOff::~RedrawOff()
 {
-    SendMessageA(list_, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list_, nullptr, TRUE);
 }

@@ -28,7 +28,7 @@ public:
     // The selected item's index; -1 when none is selected.
     int ItemIndex() const;
     // The item's text; empty for an index that has no item.
-    virtual std::string Item(int index) const;
+    virtual std::wstring Item(int index) const;
 
 protected:
     // `action` is the notification the control acts on (LBN_SELCHANGE, LBN_DBLCLK, CBN_SELCHANGE...).
@@ -41,8 +41,7 @@ protected:
         int textLeft = 0;
     };
     virtual ItemLook LookOf(std::size_t index) const = 0;
-    // The item's name in its own letters, as it is drawn: its ANSI text, Item(index), spells only what
-    // the code page has.
+    // The item's name, as it is drawn: its text, Item(index), unless the control keeps it otherwise.
     virtual std::wstring ItemName(std::size_t index) const;
     // How many items the control holds; an item the list still counts past them is drawn empty.
     virtual std::size_t ItemsHeld() const = 0;

@@ -24,7 +24,7 @@ void DrawLoweredBevel(HDC dc, RECT& rect, int width)
 
 TPanel::TPanel(TComponent* owner, TWinControl* parent, const RECT& bounds) : TWinControl(owner, parent)
 {
-    CreateHandle({"TPanel", false, nullptr, GetSysColorBrush(COLOR_BTNFACE)},
+    CreateHandle({L"TPanel", false, nullptr, GetSysColorBrush(COLOR_BTNFACE)},
                  WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, bounds);
 }
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "platform/AnsiText.h"
 #include "platform/LateBound.h"
 #include "vcl/Application.h"
 #include "vcl/DialogError.h"
@@ -27,7 +26,7 @@ void PlaceOnMonitor(HWND dialog)
                                  : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    GetMonitorInfoA(monitor, &info);
+    GetMonitorInfoW(monitor, &info);
     RECT bounds{};
     GetWindowRect(dialog, &bounds);
     int width = bounds.right - bounds.left;
@@ -79,7 +78,7 @@ const std::wstring& TSaveDialog::TypeExtension(int index) const
 
 bool TSaveDialog::Execute()
 {
-    std::wstring filter = WideFromAnsi(Filter);
+    std::wstring filter = Filter;
     typeExtensions_.clear();
     for (std::size_t start = 0, field = 0; start <= filter.size(); ++field) {
         const std::size_t end = std::min(filter.find(L'|', start), filter.size());
@@ -91,7 +90,7 @@ bool TSaveDialog::Execute()
         if (c == L'|')
             c = L'\0';
     filter.append(2, L'\0');
-    defaultExtension_ = WideFromAnsi(DefaultExt);
+    defaultExtension_ = DefaultExt;
     const std::wstring& proposedExtension = TypeExtension(FilterIndex);
 
     // The wide form, with room for the longest path the dialog may hand back and its NUL: the ANSI one

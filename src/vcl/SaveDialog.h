@@ -15,11 +15,11 @@ public:
     static constexpr std::size_t kLongestPath = 32767;
 
     std::wstring FileName;  // proposed when the dialog opens; the chosen path after a confirmation
-    std::string Filter;     // description and pattern pairs, separated by "|"
+    std::wstring Filter;    // description and pattern pairs, separated by "|"
     int FilterIndex = 1;    // the type proposed when the dialog opens; the chosen one after a confirmation
     // Without the leading dot. A name typed without an extension gets the chosen type's, where its
     // pattern names one ("*.png"), and this one for a type whose pattern names none.
-    std::string DefaultExt;
+    std::wstring DefaultExt;
     bool OverwritePrompt = false;
     bool HideReadOnly = false;
     bool EnableSizing = false;

@@ -8,7 +8,7 @@ TScreen& Screen()
 
 void TScreen::ShowOnPointer(HCURSOR cursor)
 {
-    ::SetCursor(cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW));
+    ::SetCursor(cursor ? cursor : LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
 }
 
 void TScreen::SetCursor(HCURSOR cursor)
@@ -23,7 +23,7 @@ void BusyCursor::Start()
         return;
     started_ = true;
     previous_ = screen_.Cursor();
-    screen_.SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    screen_.SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
 }
 
 BusyCursor::~BusyCursor()

@@ -6,9 +6,9 @@
 namespace {
 
 struct Press {
-    char key;
+    wchar_t key;
     std::uint32_t at;
-    const char* prefix;
+    const wchar_t* prefix;
     bool search;
     bool consumed;
 };
@@ -19,7 +19,7 @@ void ExpectPresses(std::initializer_list<Press> presses)
     for (const Press& press : presses) {
         SCOPED_TRACE(testing::Message() << "key " << int(press.key) << " at " << press.at);
         TypeAheadSearch::Outcome outcome = search.Press(press.key, press.at);
-        EXPECT_EQ(search.Prefix(), press.prefix);
+        EXPECT_EQ(search.Prefix(), std::wstring(press.prefix));
         EXPECT_EQ(outcome.search, press.search);
         EXPECT_EQ(outcome.consumed, press.consumed);
     }
@@ -27,34 +27,35 @@ void ExpectPresses(std::initializer_list<Press> presses)
 
 TEST(TypeAheadSearch, CharactersLessThan500MsApartFormAPrefix)
 {
-    ExpectPresses({{'a', 100, "a", true, true},
-                   {'b', 599, "ab", true, true},
-                   {'c', 1099, "c", true, true},  // exactly 500 ms: a new prefix
-                   {' ', 1200, "c ", true, true}});
+    ExpectPresses({{L'a', 100, L"a", true, true},
+                   {L'b', 599, L"ab", true, true},
+                   {L'c', 1099, L"c", true, true},  // exactly 500 ms: a new prefix
+                   {L' ', 1200, L"c ", true, true},
+                   {L'\u0416', 1300, L"c \u0416", true, true}});  // a letter beyond the code page
 }
 
 TEST(TypeAheadSearch, BackspaceShortensAndAnEmptyPrefixStillSearches)
 {
-    ExpectPresses({{'a', 0, "a", true, true},
-                   {'b', 10, "ab", true, true},
-                   {'\b', 20, "a", true, false},
-                   {'\b', 30, "", true, false},
-                   {'\b', 40, "", true, false}});
+    ExpectPresses({{L'a', 0, L"a", true, true},
+                   {L'b', 10, L"ab", true, true},
+                   {L'\b', 20, L"a", true, false},
+                   {L'\b', 30, L"", true, false},
+                   {L'\b', 40, L"", true, false}});
 }
 
 TEST(TypeAheadSearch, EnterEscapeAndControlKeysPassOnWithoutSearching)
 {
-    ExpectPresses({{'a', 0, "a", true, true},
-                   {'\r', 10, "a", false, false},
-                   {'\x1b', 20, "a", false, false},
-                   {'\t', 30, "a", false, false}});
+    ExpectPresses({{L'a', 0, L"a", true, true},
+                   {L'\r', 10, L"a", false, false},
+                   {L'\x1b', 20, L"a", false, false},
+                   {L'\t', 30, L"a", false, false}});
 }
 
 TEST(TypeAheadSearch, PauseIsMeasuredAcrossAClockWrap)
 {
-    ExpectPresses({{'x', 0xFFFFFF00u, "x", true, true},
-                   {'y', 0x00000010u, "xy", true, true},
-                   {'z', 0x00000300u, "z", true, true}});
+    ExpectPresses({{L'x', 0xFFFFFF00u, L"x", true, true},
+                   {L'y', 0x00000010u, L"xy", true, true},
+                   {L'z', 0x00000300u, L"z", true, true}});
 }
 
 }  // namespace

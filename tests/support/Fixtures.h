@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "WindowReading.h"
+#include "platform/Paths.h"
 
 namespace testing_support {
 
@@ -17,6 +18,13 @@ namespace testing_support {
 // fit, and '?' for what the code page lacks.
 using window_reading::Narrow;
 using window_reading::Wide;
+
+// The process's current folder as the program gives it, in the ANSI code page in which the fixtures
+// name their folders.
+inline std::string CurrentDirectory()
+{
+    return Narrow(CurrentFolder());
+}
 
 // A folder made for one test under the system's temporary folder, removed with all it holds at the end.
 class TempFolder {

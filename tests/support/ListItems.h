@@ -7,24 +7,36 @@
 #include <string>
 #include <vector>
 
+#include "WindowReading.h"
+
 namespace testing_support {
 
 // Every item of `list`, in its order: anything with Count() and Item(i).
 template <class List>
-std::vector<std::string> ListItems(const List& list)
+std::vector<std::wstring> WideListItems(const List& list)
 {
-    std::vector<std::string> items;
+    std::vector<std::wstring> items;
     for (int i = 0; i < list.Count(); ++i)
         items.push_back(list.Item(i));
     return items;
 }
 
-// The index of the first item `text`; -1 when none is.
+// The same, each in the ANSI code page, for the fixtures that name their files so.
+template <class List>
+std::vector<std::string> ListItems(const List& list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list.Count(); ++i)
+        items.push_back(window_reading::Narrow(list.Item(i)));
+    return items;
+}
+
+// The index of the first item `text` (in the ANSI code page); -1 when none is.
 template <class List>
 int IndexOfItem(const List& list, const std::string& text)
 {
     for (int i = 0; i < list.Count(); ++i)
-        if (list.Item(i) == text)
+        if (window_reading::Narrow(list.Item(i)) == text)
             return i;
     return -1;
 }

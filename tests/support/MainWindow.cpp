@@ -5,15 +5,15 @@
 
 namespace testing_support {
 
-void MainWindowTest::OpenWindow(const std::string& folder, const HintTimersMaker& makeHintTimers, ShortNames shortNames)
+void MainWindowTest::OpenWindow(const std::string& folder, const HintTimersMaker& makeHintTimers)
 {
     if (!folder.empty()) {
         ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
     }
     application_ = std::make_unique<TApplication>(makeHintTimers);
     application_->Initialize();
-    application_->SetTitle("Zefirolo");
-    application_->CreateForm(form_, shortNames);
+    application_->SetTitle(L"Zefirolo");
+    application_->CreateForm(form_);
     Form1 = form_;
     form_->Show();
     PumpMessages();
@@ -22,7 +22,7 @@ void MainWindowTest::OpenWindow(const std::string& folder, const HintTimersMaker
 TFileListBox* MainWindowTest::AddFileList(TFileListBox::MillisecondClock clock, TScreen& screen)
 {
     const RECT place{8, 112, 8 + 145, 112 + 137};  // the design place of the window's own file list
-    const FontDescription font{"MS Sans Serif", -11, false, ANSI_CHARSET};
+    const FontDescription font{L"MS Sans Serif", -11, false, ANSI_CHARSET};
     return form_->Create<TFileListBox>(form_, place, font, nullptr, std::move(clock), screen);
 }
 

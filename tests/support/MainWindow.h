@@ -20,11 +20,9 @@ namespace testing_support {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    // Makes the window with `folder` as the process's current folder (empty: the test's own folder), its
-    // lists using short names as `shortNames` says, and the application with the hint timers
-    // `makeHintTimers` makes.
-    void OpenWindow(const std::string& folder = {}, const HintTimersMaker& makeHintTimers = MakeWindowHintTimers,
-                    ShortNames shortNames = ShortNames::AsTheVolumeKeeps);
+    // Makes the window with `folder` as the process's current folder (empty: the test's own folder), and
+    // the application with the hint timers `makeHintTimers` makes.
+    void OpenWindow(const std::string& folder = {}, const HintTimersMaker& makeHintTimers = MakeWindowHintTimers);
     void TearDown() override;
     // A file list of the test's own on the open window, where the window's list stands, showing the
     // current folder: its typing search reads `clock`, and its hourglass shows on `screen`.

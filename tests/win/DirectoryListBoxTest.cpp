@@ -19,7 +19,7 @@
 static void PrintTo(const FolderItem& item, std::ostream* out)
 {
     const char* pictures[] = {"Open", "Current", "Closed"};
-    *out << "{\"" << item.text << "\", \"" << testing_support::Narrow(item.path) << "\", "
+    *out << "{\"" << testing_support::Narrow(item.name) << "\", \"" << testing_support::Narrow(item.path) << "\", "
          << pictures[static_cast<int>(item.picture)] << ", " << item.indent << "}";
 }
 
@@ -27,6 +27,7 @@ namespace {
 
 using testing_support::IndexOfItem;
 using testing_support::ListBoxTexts;
+using testing_support::CurrentDirectory;
 using testing_support::ListItems;
 using testing_support::MainWindowTest;
 using testing_support::TempFolder;
@@ -48,7 +49,7 @@ constexpr FolderPicture kClosed = FolderPicture::Closed;
 // An item as the rules make it: drawn and read as `text`, opening `path`.
 FolderItem Item(const char* text, const char* path, FolderPicture picture, int indent)
 {
-    return {testing_support::Wide(text), text, testing_support::Wide(path), picture, indent};
+    return {testing_support::Wide(text), testing_support::Wide(path), picture, indent};
 }
 
 // clang-format off
@@ -203,8 +204,8 @@ protected:
     // The list, the file list and the process all on `folder`, its item selected.
     void ExpectAllOn(const std::string& folder)
     {
-        EXPECT_EQ(List().Directory(), folder);
-        EXPECT_EQ(Files().Directory(), folder);
+        EXPECT_EQ(List().Directory(), testing_support::Wide(folder));
+        EXPECT_EQ(Files().Directory(), testing_support::Wide(folder));
         EXPECT_EQ(CurrentDirectory(), folder);
         ASSERT_GE(List().ItemIndex(), 0);
         const FolderItem& selected = List().Items()[static_cast<size_t>(List().ItemIndex())];
@@ -235,8 +236,8 @@ TEST_F(FolderList, ShowsThePathTheFolderAndItsVisibleSubfoldersInOrder)
     ASSERT_EQ(items.size(), expected.size());
     const int backslashes = static_cast<int>(std::count(beta_.begin(), beta_.end(), '\\'));
     for (std::size_t i = 0; i < items.size(); ++i) {
-        SCOPED_TRACE(items[i].text);
-        EXPECT_EQ(items[i].text, expected[i]);
+        SCOPED_TRACE(testing_support::Narrow(items[i].name));
+        EXPECT_EQ(testing_support::Narrow(items[i].name), expected[i]);
         if (i < current) {
             EXPECT_EQ(items[i].picture, FolderPicture::Open);
             EXPECT_EQ(items[i].indent, 4 * static_cast<int>(i) + 2);
@@ -246,7 +247,7 @@ TEST_F(FolderList, ShowsThePathTheFolderAndItsVisibleSubfoldersInOrder)
         } else {
             EXPECT_EQ(items[i].picture, FolderPicture::Closed);
             EXPECT_EQ(items[i].indent, 4 * (backslashes + 1) + 2);
-            EXPECT_EQ(items[i].path, testing_support::Wide(beta_ + "\\" + items[i].text));
+            EXPECT_EQ(items[i].path, testing_support::Wide(beta_ + "\\" + testing_support::Narrow(items[i].name)));
         }
     }
     EXPECT_EQ(items[current - 1].path, testing_support::Wide(alfa_));
@@ -263,7 +264,7 @@ TEST_F(FolderList, KeepsItsTextsWhereScreenReadersReadThem)
     const std::vector<std::string> read = ListBoxTexts(ListWindow());
     ASSERT_EQ(read.size(), List().Items().size());
     for (std::size_t i = 0; i < read.size(); ++i)
-        EXPECT_EQ(read[i], List().Items()[i].text);
+        EXPECT_EQ(read[i], testing_support::Narrow(List().Items()[i].name));
 }
 
 TEST_F(FolderList, DrawsEachPictureAtItsIndentAndTheTextFourPixelsAfterIt)
@@ -276,7 +277,7 @@ TEST_F(FolderList, DrawsEachPictureAtItsIndentAndTheTextFourPixelsAfterIt)
     const COLORREF window = GetSysColor(COLOR_WINDOW);
     const auto& items = List().Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
-        SCOPED_TRACE(items[i].text);
+        SCOPED_TRACE(testing_support::Narrow(items[i].name));
         const owner_drawn::Pixels& picture = items[i].picture == FolderPicture::Open      ? open
                                              : items[i].picture == FolderPicture::Current ? current
                                                                                           : closed;
@@ -306,7 +307,7 @@ TEST_F(FolderList, AtADriveRootTheRootIsTheCurrentFolderAndTheSubfoldersStandAtT
     for (std::size_t i = 1; i < items.size(); ++i) {
         EXPECT_EQ(items[i].picture, FolderPicture::Closed);
         EXPECT_EQ(items[i].indent, 10);
-        EXPECT_EQ(items[i].path, testing_support::Wide("C:\\" + items[i].text));
+        EXPECT_EQ(items[i].path, testing_support::Wide("C:\\" + testing_support::Narrow(items[i].name)));
     }
     auto drawn = owner_drawn::DrawItem(ListWindow(), ODT_LISTBOX, 1, 200, 16);
     EXPECT_EQ(owner_drawn::PictureMismatches(drawn, owner_drawn::LoadPicture("CLOSEDFOLDER"), 10, 0,
@@ -401,8 +402,8 @@ TEST_P(FolderListOpening, OpensOnlyByDoubleClickOrEnterAndTheFileListFollowsAtOn
             EXPECT_NE(std::find(names.begin(), names.end(), target.fileShown), names.end());
         }
     } else {
-        EXPECT_EQ(List().Directory(), beta_);
-        EXPECT_EQ(Files().Directory(), beta_);
+        EXPECT_EQ(List().Directory(), testing_support::Wide(beta_));
+        EXPECT_EQ(Files().Directory(), testing_support::Wide(beta_));
         EXPECT_EQ(CurrentDirectory(), beta_);
         EXPECT_EQ(List().ItemIndex(), index);
         EXPECT_EQ(Texts(), before);
@@ -424,7 +425,7 @@ TEST_F(FolderList, OneFolderAfterAnotherTheFileListFollowsEachTime)
     Send(WM_KEYDOWN, VK_RETURN);
     ExpectAllOn(beta_);
     EXPECT_EQ(FileNames(), (std::vector<std::string>{"leggimi.txt", "zeta"}));
-    List().SetDirectory(alfa_);
+    List().SetDirectory(testing_support::Wide(alfa_));
     ExpectAllOn(alfa_);
     EXPECT_EQ(FileNames(), std::vector<std::string>{"sopra.txt"});
 }
@@ -435,8 +436,8 @@ TEST_F(FolderList, EnterWithNoItemSelectedDoesNothing)
     KeyThroughTheWindow(VK_RETURN);
     Send(WM_KEYDOWN, VK_RETURN);
     EXPECT_EQ(List().ItemIndex(), -1);  // not built again, which would select the folder's item
-    EXPECT_EQ(List().Directory(), beta_);
-    EXPECT_EQ(Files().Directory(), beta_);
+    EXPECT_EQ(List().Directory(), testing_support::Wide(beta_));
+    EXPECT_EQ(Files().Directory(), testing_support::Wide(beta_));
 }
 
 TEST_F(FolderList, OpeningTheCurrentFolderChangesNothing)

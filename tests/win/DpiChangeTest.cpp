@@ -202,12 +202,12 @@ TEST_F(DpiChange, TheHintIsEighteenPointsAtTheWindowsDpi)
     for (int dpi : {144, 120, 192, 96}) {
         SCOPED_TRACE("at " + std::to_string(dpi) + " dpi");
         MoveToMonitorOfDpi(Form(), dpi);
-        std::string text = "Per salvare l'icona";
+        std::wstring text = L"Per salvare l'icona";
         bool canShow = true;
         THintInfo info;
         form_->ApplicationShowHint(text, canShow, info);
         const FontDescription& font = hintWindow->CanvasFont().Description();
-        EXPECT_EQ(font.name, "Arial");
+        EXPECT_EQ(font.name, L"Arial");
         EXPECT_EQ(font.height, -dpi / 4);
         EXPECT_TRUE(font.bold);
         EXPECT_EQ(info.HintColor, RGB(0, 255, 255));

@@ -23,13 +23,14 @@
 
 namespace {
 
+using testing_support::CurrentDirectory;
 using testing_support::ListItems;
 using testing_support::MainWindowTest;
 using testing_support::Narrow;
 using testing_support::PumpMessages;
 using testing_support::TempFolder;
 
-const FontDescription kFont{"MS Sans Serif", -11, false, ANSI_CHARSET};
+const FontDescription kFont{L"MS Sans Serif", -11, false, ANSI_CHARSET};
 
 RECT Bounds(int left, int top, int width, int height)
 {
@@ -83,10 +84,10 @@ TEST(DriveItems, TextAndPictureFollowTheDriveType)
 
 TEST(DriveItems, DriveLetterOfAFolder)
 {
-    EXPECT_EQ(DriveLetterOf("C:\\Dati"), 'c');
-    EXPECT_EQ(DriveLetterOf("d:\\"), 'd');
-    EXPECT_EQ(DriveLetterOf("\\\\server\\share\\Dati"), 0);
-    EXPECT_EQ(DriveLetterOf(""), 0);
+    EXPECT_EQ(DriveLetterOf(L"C:\\Dati"), 'c');
+    EXPECT_EQ(DriveLetterOf(L"d:\\"), 'd');
+    EXPECT_EQ(DriveLetterOf(L"\\\\server\\share\\Dati"), 0);
+    EXPECT_EQ(DriveLetterOf(L""), 0);
 }
 
 TEST(DriveItems, EachDriveIsAskedOnlyWhatItsTypeNeeds)
@@ -171,7 +172,7 @@ protected:
     {
         ASSERT_TRUE(SetCurrentDirectoryA(start_.c_str()));
         application_ = std::make_unique<TApplication>();
-        form_ = application_->Create<TForm>(TForm::Layout{"Unit\xE0", 300, 300, kFont, IDI_WINDOW});
+        form_ = application_->Create<TForm>(TForm::Layout{L"Unit\xE0", 300, 300, kFont, IDI_WINDOW});
         folders_ = form_->Create<TDirectoryListBox>(form_, Bounds(8, 29, 145, 81), kFont);
         selector_ = form_->Create<TDriveComboBox>(form_, Bounds(8, 8, 145, 19), kFont, [table] { return table; });
         files_ = form_->Create<TFileListBox>(form_, Bounds(8, 112, 145, 137), kFont);
@@ -237,7 +238,7 @@ TEST_F(DriveSelector, ListsTheTablesDrivesWithTheirTextsAndPictures)
         SCOPED_TRACE(row.name);
         const int index = static_cast<int>(i);
         // The list's text is the ANSI form of what is drawn.
-        EXPECT_EQ(selector_->Item(index), Narrow(row.text));
+        EXPECT_EQ(testing_support::Narrow(selector_->Item(index)), Narrow(row.text));
         EXPECT_EQ(selector_->Drives()[i].letter, row.drive.letter);
 
         // What automation reads: the same text, through the wide form another process gets.
@@ -312,11 +313,11 @@ TEST_F(DriveSelector, IsAnUnsortedOwnerDrawnDropDownListShowingEightItemsWhenOpe
 
 TEST_F(DriveSelector, SelectsTheCurrentFoldersDriveAtStart)
 {
-    ASSERT_EQ(DriveLetterOf(start_), 'c');
+    ASSERT_EQ(DriveLetterOf(testing_support::Wide(start_)), 'c');
     Open(TableOf("acz"));
     EXPECT_EQ(selector_->Drive(), 'c');
     EXPECT_EQ(selector_->ItemIndex(), 1);
-    EXPECT_EQ(folders_->Directory(), start_);
+    EXPECT_EQ(folders_->Directory(), testing_support::Wide(start_));
 }
 
 TEST_F(DriveSelector, ChoosingADriveThatCannotBeEnteredLeavesBothListsWhereTheyWere)
@@ -327,9 +328,9 @@ TEST_F(DriveSelector, ChoosingADriveThatCannotBeEnteredLeavesBothListsWhereTheyW
 
     Type('q');
     // The folder list was built again on the same folder; the selector shows the drive chosen.
-    EXPECT_EQ(folders_->Directory(), start_);
+    EXPECT_EQ(folders_->Directory(), testing_support::Wide(start_));
     EXPECT_EQ(folders_->ItemIndex(), CurrentFolderItem());
-    EXPECT_EQ(files_->Directory(), start_);
+    EXPECT_EQ(files_->Directory(), testing_support::Wide(start_));
     EXPECT_EQ(CurrentDirectory(), start_);
     EXPECT_EQ(selector_->Drive(), 'q');
     EXPECT_EQ(selector_->ItemIndex(), 1);
@@ -347,7 +348,7 @@ TEST_F(DriveSelector, ChoosingTheCurrentDriveDoesNothing)
                  reinterpret_cast<LPARAM>(selector_->Handle()));
     EXPECT_EQ(selector_->ItemIndex(), 0);
     EXPECT_EQ(folders_->ItemIndex(), moved);  // not built again
-    EXPECT_EQ(folders_->Directory(), start_);
+    EXPECT_EQ(folders_->Directory(), testing_support::Wide(start_));
 }
 
 // ---- The real drives, in the main window ----
@@ -366,8 +367,8 @@ TEST_F(Drives, TheMainWindowListsTheMachinesDrivesWithTheCurrentOneSelected)
 {
     TDriveComboBox& selector = *form_->DriveComboBox1;
     ASSERT_EQ(selector.Count(), 2);
-    EXPECT_EQ(selector.Item(0), "c: []");
-    EXPECT_EQ(selector.Item(1), "z: []");
+    EXPECT_EQ(testing_support::Narrow(selector.Item(0)), "c: []");
+    EXPECT_EQ(testing_support::Narrow(selector.Item(1)), "z: []");
     EXPECT_EQ(selector.ItemIndex(), 0);
     EXPECT_EQ(selector.Drive(), 'c');
     const int height = static_cast<int>(SendMessageA(selector.Handle(), CB_GETITEMHEIGHT, 0, 0));
@@ -387,34 +388,34 @@ TEST_F(Drives, ChoosingAnotherDriveMovesTheFolderListAndThenTheFileListAtOnce)
     char module[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, module, MAX_PATH);
     std::string programFolder(module, std::string(module).rfind('\\'));
-    ASSERT_EQ(DriveLetterOf(programFolder), 'z');
+    ASSERT_EQ(DriveLetterOf(testing_support::Wide(programFolder)), 'z');
     ASSERT_TRUE(SetEnvironmentVariableA("=Z:", programFolder.c_str()));
 
     SendMessageA(selector.Handle(), WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_EQ(selector.Drive(), 'z');
-    EXPECT_EQ(folders.Directory(), programFolder);
-    EXPECT_EQ(files.Directory(), programFolder);
+    EXPECT_EQ(folders.Directory(), testing_support::Wide(programFolder));
+    EXPECT_EQ(files.Directory(), testing_support::Wide(programFolder));
     EXPECT_EQ(CurrentDirectory(), programFolder);
-    EXPECT_EQ(folders.Item(0), "Z:\\");
-    EXPECT_EQ(folders.Item(folders.ItemIndex()), "tests");
+    EXPECT_EQ(testing_support::Narrow(folders.Item(0)), "Z:\\");
+    EXPECT_EQ(testing_support::Narrow(folders.Item(folders.ItemIndex())), "tests");
     EXPECT_GE(files.Count(), 1);
 
     // And back to C:, on the folder the system remembers for it.
     ASSERT_TRUE(SetEnvironmentVariableA("=C:", folder_.Path().c_str()));
     SendMessageA(selector.Handle(), WM_CHAR, 'c', 0);
     EXPECT_EQ(selector.Drive(), 'c');
-    EXPECT_EQ(folders.Directory(), folder_.Path());
-    EXPECT_EQ(files.Directory(), folder_.Path());
+    EXPECT_EQ(folders.Directory(), testing_support::Wide(folder_.Path()));
+    EXPECT_EQ(files.Directory(), testing_support::Wide(folder_.Path()));
     ASSERT_EQ(files.Count(), 1);
-    EXPECT_EQ(files.Item(0), "qui.txt");
+    EXPECT_EQ(testing_support::Narrow(files.Item(0)), "qui.txt");
 
     // A drive with no folder remembered opens at its root, named as at start whatever the case of
     // the letter chosen.
     SendMessageA(selector.Handle(), WM_CHAR, 'z', 0);
     ASSERT_TRUE(SetEnvironmentVariableA("=C:", nullptr));
     SendMessageA(selector.Handle(), WM_CHAR, 'c', 0);
-    EXPECT_EQ(folders.Directory(), "C:\\");
-    EXPECT_EQ(folders.Item(0), "C:\\");
+    EXPECT_EQ(folders.Directory(), testing_support::Wide("C:\\"));
+    EXPECT_EQ(testing_support::Narrow(folders.Item(0)), "C:\\");
 }
 
 }  // namespace

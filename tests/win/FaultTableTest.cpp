@@ -554,7 +554,7 @@ TEST_P(SelectFaults, TheSizeShownAndNoMessage)
 
     EXPECT_EQ(size, row.size);
     EXPECT_EQ(messages, 0);
-    EXPECT_EQ(form_->FileListBox1->FileName(), folder_ + "\\" + file_);
+    EXPECT_EQ(testing_support::Narrow(form_->FileListBox1->FileName()), folder_ + "\\" + file_);
     if (row.nameShown) {
         EXPECT_EQ(name, file_);
         // The shell's type name of the file, asked the same way.
@@ -588,7 +588,7 @@ void PrintTo(const EnterCase& row, std::ostream* out)
     *out << row.name;
 }
 
-const FontDescription kControlFont{"MS Sans Serif", -11, false, ANSI_CHARSET};
+const FontDescription kControlFont{L"MS Sans Serif", -11, false, ANSI_CHARSET};
 
 class EnterFaults : public MainWindowTest, public ::testing::WithParamInterface<EnterCase> {
 public:
@@ -676,7 +676,7 @@ TEST_P(EnterFaults, NothingReportedAndTheListsStay)
     OpenWindow(start_);
     table.Abbreviate(start_, "<start>");
 
-    const std::string folder = Folders().Directory();
+    const std::string folder = testing_support::Narrow(Folders().Directory());
     std::vector<std::string> texts = FolderTexts();
     const std::vector<std::string> files = FileNames();
     int messages = 0;
@@ -686,13 +686,14 @@ TEST_P(EnterFaults, NothingReportedAndTheListsStay)
         PumpMessages();
         messages = watcher.Count();
     }
-    table.Seen(std::to_string(messages) + " messages; folder list on " + Folders().Directory() + " (" +
-               std::to_string(Folders().Count()) + " items), file list on " + Files().Directory() + " (" +
+    table.Seen(std::to_string(messages) + " messages; folder list on " +
+               testing_support::Narrow(Folders().Directory()) + " (" + std::to_string(Folders().Count()) +
+               " items), file list on " + testing_support::Narrow(Files().Directory()) + " (" +
                std::to_string(Files().Count()) + " files)");
 
     EXPECT_EQ(messages, 0);
-    EXPECT_EQ(Folders().Directory(), folder);
-    EXPECT_EQ(Files().Directory(), folder);
+    EXPECT_EQ(Folders().Directory(), testing_support::Wide(folder));
+    EXPECT_EQ(Files().Directory(), testing_support::Wide(folder));
     EXPECT_EQ(CurrentDirectory(), folder);
     EXPECT_EQ(FileNames(), files);
     if (row.vanished)
@@ -752,7 +753,7 @@ TEST_F(LargeFolder, TenThousandFilesAreListedSortedWithoutAMessage)
                Quoted(listed.empty() ? "" : listed.front()) + ", last " + Quoted(listed.empty() ? "" : listed.back()) +
                "; " + std::to_string(messages) + " messages");
 
-    EXPECT_EQ(files.Directory(), folder);
+    EXPECT_EQ(files.Directory(), testing_support::Wide(folder));
     EXPECT_EQ(messages, 0);
     EXPECT_EQ(outOfOrder, 0);
     EXPECT_EQ(files.ItemIndex(), -1);

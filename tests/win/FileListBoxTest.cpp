@@ -35,7 +35,7 @@ protected:
     void Watch(TFileListBox* list)
     {
         list_ = list;
-        list_->OnClick = [this](TComponent*) { clicks_.push_back(list_->FileName()); };
+        list_->OnClick = [this](TComponent*) { clicks_.push_back(testing_support::Narrow(list_->FileName())); };
     }
 
     std::vector<std::string> Items() const { return ListItems(*list_); }
@@ -107,33 +107,33 @@ TEST_F(FileList, AnIndexOfNoItemHasNoText)
     folder_.AddFile("beta.txt");
     Open();
     ASSERT_EQ(list_->Count(), 2);
-    EXPECT_EQ(list_->Item(1), "beta.txt");
+    EXPECT_EQ(testing_support::Narrow(list_->Item(1)), "beta.txt");
     for (int index : {-1, 2, 3})
-        EXPECT_EQ(list_->Item(index), "") << "item " << index;
+        EXPECT_EQ(testing_support::Narrow(list_->Item(index)), "") << "item " << index;
 }
 
 TEST_F(FileList, FullPathJoinsFolderAndName)
 {
     folder_.AddFile("a.txt");
     Open();
-    EXPECT_EQ(list_->Directory(), folder_.Path());
-    EXPECT_EQ(list_->FileName(), "");
+    EXPECT_EQ(list_->Directory(), testing_support::Wide(folder_.Path()));
+    EXPECT_EQ(testing_support::Narrow(list_->FileName()), "");
     list_->SetItemIndex(0);
-    EXPECT_EQ(list_->FileName(), folder_.Path() + "\\a.txt");
+    EXPECT_EQ(testing_support::Narrow(list_->FileName()), folder_.Path() + "\\a.txt");
 
     // At a root the folder already ends in its backslash.
     const std::string rootFile = "C:\\zefirolo-radice.txt";
     HANDLE file = CreateFileA(rootFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     CloseHandle(file);
-    list_->SetDirectory("C:\\");
-    EXPECT_EQ(list_->Directory(), "C:\\");
+    list_->SetDirectory(testing_support::Wide("C:\\"));
+    EXPECT_EQ(list_->Directory(), testing_support::Wide("C:\\"));
     int index = static_cast<int>(SendMessageA(list_->Handle(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                               reinterpret_cast<LPARAM>("zefirolo-radice.txt")));
     ASSERT_GE(index, 0);
     list_->SetItemIndex(index);
-    EXPECT_EQ(list_->FileName(), rootFile);
-    list_->SetDirectory(folder_.Path());
+    EXPECT_EQ(testing_support::Narrow(list_->FileName()), rootFile);
+    list_->SetDirectory(testing_support::Wide(folder_.Path()));
     DeleteFileA(rootFile.c_str());
 }
 
@@ -149,19 +149,19 @@ TEST_F(FileList, SetFolderReadsOnlyARealChange)
     // The same folder in another case: nothing happens.
     std::string upper = folder_.Path();
     CharUpperA(upper.data());
-    list_->SetDirectory(upper);
+    list_->SetDirectory(testing_support::Wide(upper));
     EXPECT_EQ(list_->Count(), 1);
     EXPECT_EQ(list_->ItemIndex(), 0);
 
     // Another folder is read, and becomes the process's current folder.
-    list_->SetDirectory(other);
-    EXPECT_EQ(list_->Directory(), other);
+    list_->SetDirectory(testing_support::Wide(other));
+    EXPECT_EQ(list_->Directory(), testing_support::Wide(other));
     EXPECT_EQ(list_->Count(), 0);
     EXPECT_EQ(CurrentDirectory(), other);
 
     // A relative folder is taken from the list's folder.
-    list_->SetDirectory("..");
-    EXPECT_EQ(list_->Directory(), folder_.Path());
+    list_->SetDirectory(testing_support::Wide(".."));
+    EXPECT_EQ(list_->Directory(), testing_support::Wide(folder_.Path()));
     EXPECT_EQ(list_->Count(), 2);
     EXPECT_TRUE(clicks_.empty());
 }
@@ -172,8 +172,8 @@ TEST_F(FileList, FolderThatCannotBeEnteredLeavesTheListWhereItWasButReadsItAgain
     Open();
     list_->SetItemIndex(0);
     folder_.AddFile("secondo.txt");
-    list_->SetDirectory(folder_ / "non esiste");
-    EXPECT_EQ(list_->Directory(), folder_.Path());
+    list_->SetDirectory(testing_support::Wide(folder_ / "non esiste"));
+    EXPECT_EQ(list_->Directory(), testing_support::Wide(folder_.Path()));
     EXPECT_EQ(CurrentDirectory(), folder_.Path());
     EXPECT_EQ(list_->Count(), 2);
     EXPECT_EQ(list_->ItemIndex(), -1);
@@ -184,12 +184,12 @@ TEST_F(FileList, VanishedFolderGivesAnEmptyListWithoutAMessage)
     std::string doomed = folder_.AddFolder("effimera");
     TempFolder elsewhere;
     Open();
-    list_->SetDirectory(doomed);
+    list_->SetDirectory(testing_support::Wide(doomed));
     SetCurrentDirectoryA(elsewhere.Path().c_str());
     ASSERT_TRUE(RemoveDirectoryA(doomed.c_str()));
     // The old folder is gone: the new one is taken as it is, and read.
-    list_->SetDirectory(folder_.Path());
-    EXPECT_EQ(list_->Directory(), folder_.Path());
+    list_->SetDirectory(testing_support::Wide(folder_.Path()));
+    EXPECT_EQ(list_->Directory(), testing_support::Wide(folder_.Path()));
     EXPECT_EQ(list_->Count(), 0);
 }
 
@@ -234,7 +234,7 @@ TEST_F(FileList, TypingSelectsTheFirstItemWithThePrefix)
         if (step.selected) {
             ASSERT_EQ(clicks_.size(), 1u);
             EXPECT_EQ(clicks_[0], folder_ / step.selected);
-            EXPECT_EQ(list_->Item(list_->ItemIndex()), step.selected);
+            EXPECT_EQ(testing_support::Narrow(list_->Item(list_->ItemIndex())), step.selected);
         } else {
             EXPECT_TRUE(clicks_.empty());
         }
@@ -398,12 +398,12 @@ TEST_F(FileList, LeavingAFolderOfManyFilesCostsNothingPerItem)
         many.AddFile("f" + std::to_string(i));
     folder_.AddFile("solo.txt");
     Open();
-    list_->SetDirectory(many.Path());
+    list_->SetDirectory(testing_support::Wide(many.Path()));
     ASSERT_EQ(list_->Count(), 1000);
     list_->SetItemIndex(500);
 
     SentMessageCounter counter(WM_DELETEITEM);
-    list_->SetDirectory(folder_.Path());
+    list_->SetDirectory(testing_support::Wide(folder_.Path()));
     EXPECT_EQ(counter.Seen(), 0);  // a list box holding its items reports each one it drops
     EXPECT_EQ(Items(), std::vector<std::string>{"solo.txt"});
     EXPECT_EQ(list_->ItemIndex(), -1);
@@ -445,7 +445,7 @@ TEST_F(FileList, StaysACountedListWhenItsStyleIsReadAgain)
     // clang-format on
     for (const Reading& reading : readings) {
         SCOPED_TRACE(reading.how);
-        list_->SetDirectory(many.Path());
+        list_->SetDirectory(testing_support::Wide(many.Path()));
         reading.read();
         PumpMessages();
         ASSERT_EQ(list_->Count(), 1000);
@@ -453,10 +453,10 @@ TEST_F(FileList, StaysACountedListWhenItsStyleIsReadAgain)
         EXPECT_EQ(SendMessageW(list, LB_GETTEXT, 500, reinterpret_cast<LPARAM>(wide)), 5);
         EXPECT_EQ(std::wstring(wide), L"f1500");
         ClickItem(3);
-        EXPECT_EQ(list_->FileName(), many / "f1003");
+        EXPECT_EQ(testing_support::Narrow(list_->FileName()), many / "f1003");
 
         SentMessageCounter counter(WM_DELETEITEM);
-        list_->SetDirectory(folder_.Path());
+        list_->SetDirectory(testing_support::Wide(folder_.Path()));
         EXPECT_EQ(counter.Seen(), 0) << "the list box took to holding items itself";
         EXPECT_EQ(Items(), std::vector<std::string>{"solo.txt"});
     }

@@ -63,7 +63,7 @@ protected:
     // Shows `text` as the Save button's hint, through the window's own show-hint handler.
     void ShowSaveButtonHint(const std::string& text)
     {
-        form_->BitBtn1->Hint = text;
+        form_->BitBtn1->Hint = testing_support::Wide(text);
         RestOn(form_->BitBtn1);
         ASSERT_TRUE(HintShown());
     }
@@ -147,7 +147,7 @@ TEST_F(HintWindowLook, ShowsTheHintUpToTheFirstBar)
     }
     // Nothing before the bar: nothing to show.
     MoveTo(form_->Handle(), {2, 2});
-    form_->BitBtn1->Hint = "|solo la parte lunga";
+    form_->BitBtn1->Hint = L"|solo la parte lunga";
     RestOn(form_->BitBtn1);
     EXPECT_FALSE(HintShown());
 }
@@ -155,10 +155,10 @@ TEST_F(HintWindowLook, ShowsTheHintUpToTheFirstBar)
 TEST_F(HintWindowLook, TheShowHintEventGetsTheFilledRecordAndItsChangesCount)
 {
     THintInfo seen;
-    application_->OnShowHint = [&](std::string& text, bool& canShow, THintInfo& info) {
+    application_->OnShowHint = [&](std::wstring& text, bool& canShow, THintInfo& info) {
         seen = info;
         form_->ApplicationShowHint(text, canShow, info);
-        text = "Altro testo";
+        text = L"Altro testo";
     };
     HWND button = form_->BitBtn1->Handle();
     POINT pointer{30, 9};
@@ -166,8 +166,8 @@ TEST_F(HintWindowLook, TheShowHintEventGetsTheFilledRecordAndItsChangesCount)
     timers_->Advance(100);
 
     EXPECT_EQ(seen.HintControl, form_->BitBtn1);
-    EXPECT_STREQ(seen.HintWindowClass, "THintWindow");
-    EXPECT_EQ(seen.HintStr, "Per salvare l'icona");
+    EXPECT_STREQ(seen.HintWindowClass, L"THintWindow");
+    EXPECT_EQ(seen.HintStr, L"Per salvare l'icona");
     EXPECT_EQ(seen.HintColor, GetSysColor(COLOR_INFOBK));
     EXPECT_EQ(seen.HintMaxWidth, GetSystemMetrics(SM_CXSCREEN));
     EXPECT_EQ(seen.HideTimeout, 2500);
@@ -193,7 +193,7 @@ TEST_F(HintWindowLook, TheShowHintEventGetsTheFilledRecordAndItsChangesCount)
 TEST_F(HintWindowLook, TheShowHintEventCanRefuseTheHint)
 {
     int calls = 0;
-    application_->OnShowHint = [&](std::string&, bool& canShow, THintInfo&) {
+    application_->OnShowHint = [&](std::wstring&, bool& canShow, THintInfo&) {
         ++calls;
         canShow = false;
     };
@@ -253,7 +253,7 @@ TEST_F(HintWindowLook, StaysInsideTheDesktop)
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HintWindow().ActivateHint(c.asked, "Suggerimento");
+        HintWindow().ActivateHint(c.asked, L"Suggerimento");
         RECT shown{};
         GetWindowRect(Hint(), &shown);
         EXPECT_TRUE(EqualRect(&shown, &c.shown))
@@ -291,7 +291,7 @@ TEST_F(HintWindowLook, NeverTakesTheFocusAndPassesClicksOnToWhatLiesBelow)
         // Each case a little further right: clicks of two cases never make a double click.
         POINT middle{centre.x - 12 + 8 * index, centre.y};
         // The hint covers the middle of the Save button.
-        HintWindow().ActivateHint({middle.x - 30, middle.y - 10, middle.x + 30, middle.y + 10}, "Sopra");
+        HintWindow().ActivateHint({middle.x - 30, middle.y - 10, middle.x + 30, middle.y + 10}, L"Sopra");
         ASSERT_TRUE(HintShown());
         EXPECT_EQ(GetFocus(), focus);
         EXPECT_EQ(GetActiveWindow(), active);

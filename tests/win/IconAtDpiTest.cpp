@@ -88,7 +88,7 @@ TEST_F(IconAtDpi, EveryKindOfFileShowsTheShellsOwnPictureAtTheWindowsLargeIconSi
         MoveToMonitorOfDpi(form_->Handle(), scale.dpi);
         for (int index = 0; index < count; ++index) {
             SelectFileAt(*form_, index);
-            const std::wstring reached = form_->FileListBox1->WideFileName();
+            const std::wstring reached = form_->FileListBox1->FileName();
             const IconCase* file = nullptr;
             for (const IconCase& candidate : kCases)
                 if (reached.ends_with(L"\\" + candidate.name))

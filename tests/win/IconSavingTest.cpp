@@ -94,7 +94,7 @@ TEST_F(IconSaving, ColouredShellIconsAreSavedInTheirSixteenColours)
     const TempFolder coloured;
     const std::string files[] = {AddColouredProgram(coloured, "colori.exe"),
                                  AddColouredIconFile(coloured, "tavolozza.ico")};
-    form_->FileListBox1->SetDirectory(coloured.Path());
+    form_->FileListBox1->SetDirectory(testing_support::Wide(coloured.Path()));
     const IconPicture expected = ReducedToStandardColours(ColouredPicture());
     ASSERT_GE(expected.OpaqueColours(), 12u);  // most of the table: a picture, not a page of greys
     ASSERT_NE(expected, ReducedToStandardColours(GenericIconPicture()));
@@ -253,7 +253,7 @@ TEST_F(IconSaving, DialogThatFailsIsShownAsAnErrorAndNotTakenForACancel)
 
 TEST_F(IconSaving, CaptureWithNeitherHandleNorBytesCannotBeSaved)
 {
-    form_->FileListBox1->SetDirectory(folder_.AddFolder("vuota"));
+    form_->FileListBox1->SetDirectory(testing_support::Wide(folder_.AddFolder("vuota")));
     SendMessageA(form_->FileListBox1->Handle(), WM_CHAR, '\b', 0);  // an empty list: no file, no icon
     auto seen = Save({{Answer::Name, folder_ / L"vuota.ico"}, {Answer::Ok, {}}});
     ASSERT_EQ(seen.size(), 2u);

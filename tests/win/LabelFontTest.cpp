@@ -29,9 +29,9 @@ TEST_P(LabelFont, AChangeAfterMeasuringLeavesNoFontBehind)
     OpenWindow();
     for (bool wordWrap : {false, true}) {
         SCOPED_TRACE(wordWrap ? "wrapping label" : "one-line label");
-        TLabel* label = form_->Create<TLabel>(form_, TLabel::Layout{0, 0, 60, "un testo da misurare", wordWrap},
-                                              FontDescription{"MS Sans Serif"});
-        label->SetCaption("un altro testo, misurato di nuovo");  // measured once more, in the same font
+        TLabel* label = form_->Create<TLabel>(form_, TLabel::Layout{0, 0, 60, L"un testo da misurare", wordWrap},
+                                              FontDescription{L"MS Sans Serif"});
+        label->SetCaption(L"un altro testo, misurato di nuovo");  // measured once more, in the same font
         HFONT old = label->Font().Handle();
         ASSERT_EQ(GetObjectType(old), static_cast<DWORD>(OBJ_FONT));
 
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, LabelFont,
                              // selected, it fails when the label keeps the old one selected.
                              FontChangeRow{"AnotherFont_EvidenceOnWindowsOnly",
                                            [](TLabel& label) {
-                                               label.SetFont(FontDescription{"Arial", -14});
+                                               label.SetFont(FontDescription{L"Arial", -14});
                                            }},
                              // Changed in place: nothing is measured until the next text.
                              FontChangeRow{"Bold", [](TLabel& label) { label.Font().SetBold(true); }},

@@ -1,9 +1,9 @@
 // Every listed name reaches its own file: names the ANSI code page cannot spell (and whose best-fit
 // form is another file's name), names that end in a dot or a space, device names, and names with
-// characters Windows forbids, each selected on the real window, also where the volume gives no short
-// names. The size shown must be the file's own (each file has a size of its own), the type name and
-// the icon those the shell gives for the file's contents under a plain name, and the saved icon that
-// same icon. Folders of such names open from the folder list and list their files.
+// characters Windows forbids, each selected on the real window. The name shown must be the file's own
+// in its own letters, the size the file's own (each file has a size of its own), the type name and the
+// icon those the shell gives for the file's contents under a plain name, and the saved icon that same
+// icon. Folders of such names open from the folder list and list their files.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -27,7 +27,6 @@
 #include "icon/IconWriter.h"
 #include "lists/DirectoryListBox.h"
 #include "lists/FileListBox.h"
-#include "lists/ListedName.h"
 #include "platform/Handles.h"
 #include "platform/Paths.h"
 #include "vcl/Image.h"
@@ -61,35 +60,33 @@ const FileCase kFiles[] = {
     {L"con.msi", 114},
 };
 
-// Made on the host (tests/names/make-host-names.py): Windows forbids these characters in names.
+// Made on the host (tests/names/make-host-names.py): Windows forbids these characters in names, and
+// no path names such a file, not even in the `\\?\` form (only its short name would, which the program
+// does not use): each is listed by its own name and shown as a file that cannot be opened, never as
+// another file.
 const FileCase kHostFiles[] = {
-    {L"a*b.txt", 201},  // as a path, a wildcard that matches the other two
-    {L"a\"b.txt", 202},
-    {L"a?b.txt", 203},
-    {L"pipe|x", 204},
+    {L"a*b.txt", 201, false},  // as a path, a wildcard that matches the other two
+    {L"a\"b.txt", 202, false},
+    {L"a?b.txt", 203, false},
+    {L"pipe|x", 204, false},
     // Its wide name holds a real backslash: as a path, any path, the file x of the folder bs (206 bytes).
     {L"bs\\x", 205, false},
 };
 
 // What the shell says of a file with these contents under a plain name.
 struct ShellFacts {
-    std::string type;
+    std::wstring type;
     IconPicture icon;
     std::vector<std::uint8_t> iconFile;  // the icon as the Save button writes it
 };
 
 class ListedNames : public MainWindowTest {
 protected:
-    std::string Name() const { return WindowText(form_->lblDisplayName->Handle()); }
-    std::string Type() const { return WindowText(form_->lblTypeName->Handle()); }
+    // The labels' texts as another program reads them, in their wide form.
+    std::wstring Name() const { return WideWindowText(form_->lblDisplayName->Handle()); }
+    std::wstring Type() const { return WideWindowText(form_->lblTypeName->Handle()); }
     std::string Size() const { return WindowText(form_->lblSize->Handle()); }
     TIcon& Capture() const { return form_->Image1->Picture().Icon(); }
-
-    // The window in `folder`, its lists using short names as the test's volume does.
-    void OpenWindow(const std::string& folder = {})
-    {
-        MainWindowTest::OpenWindow(folder, MakeWindowHintTimers, shortNames_);
-    }
 
     // The same contents as `file` under a plain name with the same extension, asked of the shell.
     ShellFacts PlainNamedFacts(const FileCase& file)
@@ -100,37 +97,36 @@ protected:
             extension = file.name.substr(dot);
         std::wstring name = L"riferimento" + std::to_wstring(file.size) + extension;
         references_.AddWideFile(name, std::string(static_cast<size_t>(file.size), 'x'));
-        SHFILEINFOA info{};
-        SHGetFileInfoA((references_ / Narrow(name)).c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_TYPENAME);
+        SHFILEINFOW info{};
+        SHGetFileInfoW((references_ / name).c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_TYPENAME);
         UniqueIcon icon(info.hIcon);
         return {info.szTypeName, ReadIconPicture(icon.get()),
                 icon ? WriteIconFile(icon.get()) : std::vector<std::uint8_t>()};
     }
 
-    // Selects every item of the file list in turn. Each must show one of the files listed under its
-    // text, with that file's own facts, and every reachable file must be shown by exactly one item.
+    // Selects every item of the file list in turn. Each must show the file listed under its text,
+    // with that file's own facts, and every reachable file must be shown by exactly one item.
     void ExpectEachItemShowsItsOwnFile(const std::vector<FileCase>& files)
     {
         std::map<int, int> timesShown;
         for (int index = 0; index < form_->FileListBox1->Count(); ++index) {
-            const std::string text = form_->FileListBox1->Item(index);
-            SCOPED_TRACE("item " + std::to_string(index) + ": " + text);
+            const std::wstring text = form_->FileListBox1->Item(index);
+            SCOPED_TRACE("item " + std::to_string(index) + ": " + Narrow(text, CP_UTF8));
             SelectFileAt(*form_, index);
 
             std::vector<const FileCase*> listedAs;
             for (const FileCase& file : files)
-                if (Narrow(file.name) == text)
+                if (file.name == text)
                     listedAs.push_back(&file);
-            ASSERT_FALSE(listedAs.empty()) << "no file lists as this text";
+            ASSERT_EQ(listedAs.size(), 1u) << "not the name of one file";
 
             if (!listedAs.front()->reachable) {
                 // Shown as a file that cannot be opened: nothing of another file.
-                EXPECT_EQ(Name(), "");
-                EXPECT_EQ(Type(), "");
+                EXPECT_EQ(Name(), L"");
+                EXPECT_EQ(Type(), L"");
                 EXPECT_EQ(Size(), "-1");
                 EXPECT_FALSE(Capture().HasHandle());
-                EXPECT_EQ(form_->FileListBox1->FileName(), "");
-                EXPECT_EQ(form_->FileListBox1->WideFileName(), L"");
+                EXPECT_EQ(form_->FileListBox1->FileName(), L"");
                 continue;
             }
             auto shown = std::find_if(listedAs.begin(), listedAs.end(),
@@ -143,13 +139,14 @@ protected:
             ++timesShown[file.size];
 
             ShellFacts expected = PlainNamedFacts(file);
-            EXPECT_EQ(Name(), text);
+            EXPECT_EQ(Name(), file.name) << "the name in its own letters";
             EXPECT_EQ(Type(), expected.type);
             ASSERT_TRUE(Capture().HasHandle());
             EXPECT_EQ(ReadIconPicture(Capture().Handle()), expected.icon) << "not the shell's icon of this file";
 
             std::string target = saved_ / ("icona" + std::to_string(file.size) + ".ico");
-            EXPECT_EQ(SaveIconAs(*form_, Wide(target)).ProgramTexts(), std::vector<std::wstring>()) << "an error box";
+            EXPECT_EQ(SaveIconAs(*form_, testing_support::Wide(target)).ProgramTexts(), std::vector<std::wstring>())
+                << "an error box";
             EXPECT_EQ(ReadFileBytes(target),
                       std::vector<unsigned char>(expected.iconFile.begin(), expected.iconFile.end()));
         }
@@ -169,8 +166,6 @@ protected:
         ExpectEachItemShowsItsOwnFile({std::begin(kFiles), std::end(kFiles)});
     }
 
-    // Withheld where the test stands for a volume without short names.
-    ShortNames shortNames_ = ShortNames::AsTheVolumeKeeps;
     TempFolder folder_;
     TempFolder references_;
     TempFolder saved_;
@@ -181,17 +176,11 @@ TEST_F(ListedNames, EachFileShowsItsOwnSizeTypeAndIconAndSavesItsIcon)
     ExpectEachOfTheFilesShowsItself();
 }
 
-TEST_F(ListedNames, WithoutShortNamesEachFileStillShowsItsOwnFacts)
-{
-    shortNames_ = ShortNames::Withheld;
-    ExpectEachOfTheFilesShowsItself();
-}
-
-TEST_F(ListedNames, ColouredFilesNamedInOtherScriptsShowTheirOwnIconAlsoWithoutShortNames)
+TEST_F(ListedNames, ColouredFilesNamedInOtherScriptsShowTheirOwnIcon)
 {
     // An application with an icon of its own and that icon as a file, under names the code page may
-    // not spell: reached by a short name, or on a volume without them by the wide name alone, each
-    // must show the shell's type and its own many-coloured picture, not the generic page.
+    // not spell, reached by their own names: each must show the shell's type and its own many-coloured
+    // picture, not the generic page.
     struct Coloured {
         std::wstring name;
         std::string (*add)(const TempFolder&, const std::string&);
@@ -201,26 +190,27 @@ TEST_F(ListedNames, ColouredFilesNamedInOtherScriptsShowTheirOwnIconAlsoWithoutS
         {L"\u65E5\u672C\u8A9E.ico", AddColouredIconFile},
     };
     TempFolder plain;
-    std::vector<std::string> types;
+    std::vector<std::wstring> types;
     for (const Coloured& file : files) {
         std::string extension = Narrow(file.name.substr(file.name.rfind(L'.')));
         std::string made = file.add(folder_, "fatto" + extension);
-        ASSERT_TRUE(MoveFileW(Wide(made).c_str(), (Wide(folder_.Path()) + L"\\" + file.name).c_str()));
-        SHFILEINFOA info{};
-        SHGetFileInfoA(file.add(plain, "semplice" + extension).c_str(), 0, &info, sizeof info, SHGFI_TYPENAME);
+        ASSERT_TRUE(MoveFileW(testing_support::Wide(made).c_str(),
+                              (testing_support::Wide(folder_.Path()) + L"\\" + file.name).c_str()));
+        SHFILEINFOW info{};
+        SHGetFileInfoW(testing_support::Wide(file.add(plain, "semplice" + extension)).c_str(), 0, &info, sizeof info,
+                       SHGFI_TYPENAME);
         types.push_back(info.szTypeName);
     }
     const IconPicture coloured = ColouredPicture();
     ASSERT_GT(coloured.OpaqueColours(), 16u);
 
-    shortNames_ = ShortNames::Withheld;
     OpenWindow(folder_.Path());
     ASSERT_EQ(form_->FileListBox1->Count(), 2);
     for (int index = 0; index < 2; ++index) {
-        const std::string text = form_->FileListBox1->Item(index);
-        SCOPED_TRACE(text);
+        const std::wstring text = form_->FileListBox1->Item(index);
+        SCOPED_TRACE(Narrow(text, CP_UTF8));
         SelectFileAt(*form_, index);
-        const bool program = text.size() > 4 && text.substr(text.size() - 4) == ".exe";
+        const bool program = text.ends_with(L".exe");
         EXPECT_EQ(Type(), types[program ? 0 : 1]);
         ASSERT_TRUE(Capture().HasHandle());
         EXPECT_EQ(ReadIconPicture(Capture().Handle()), coloured) << "not the file's own picture";
@@ -231,7 +221,9 @@ TEST_F(ListedNames, NamesWithCharactersWindowsForbidsShowTheirOwnFileOrNone)
 {
     // Beside this test's exe, made by the host before the test runs.
     const std::string hostFolder = BesideThisTest("host-names");
-    ASSERT_TRUE(DirectoryExists(hostFolder)) << "no folder made on the host: " << hostFolder;
+    const DWORD attributes = GetFileAttributesA(hostFolder.c_str());
+    ASSERT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        << "no folder made on the host: " << hostFolder;
     OpenWindow(hostFolder);
     ASSERT_EQ(form_->FileListBox1->Count(), static_cast<int>(std::size(kHostFiles)));
     ExpectEachItemShowsItsOwnFile({std::begin(kHostFiles), std::end(kHostFiles)});
@@ -284,7 +276,7 @@ TEST_F(ListedNames, EveryNameIsDrawnAsTheFileSystemNamesItInBothLists)
         if (item.picture != FolderPicture::Closed)
             continue;
         listed.push_back(item.name);
-        SCOPED_TRACE(item.text);
+        SCOPED_TRACE(Narrow(item.name, CP_UTF8));
         const int textLeft = item.indent + 16 + TDirectoryListBox::kTextAfterPicture;
         auto drawn = owner_drawn::DrawItem(folders, ODT_LISTBOX, index, 2 * kWidth, TDirectoryListBox::kItemHeight);
         EXPECT_EQ(owner_drawn::ColumnsFrom(drawn, textLeft),
@@ -350,7 +342,7 @@ TEST_F(ListedNames, TheFolderListTheFileListAndTheTypingSearchOrderAndMatchNames
     // leaves the selection where it is when none does.
     std::uint32_t now = 0;
     TFileListBox& files = *AddFileList([&now] { return now += 1000; });  // each letter a prefix of its own
-    ASSERT_EQ(ListItems(files), ListItems(*form_->FileListBox1));
+    ASSERT_EQ(WideListItems(files), WideListItems(*form_->FileListBox1));
     for (char letter : {'b', 'a', 'e', 'z', 'o'}) {
         SCOPED_TRACE(std::string("typed ") + letter);
         const int before = files.ItemIndex();
@@ -366,25 +358,40 @@ TEST_F(ListedNames, TheFolderListTheFileListAndTheTypingSearchOrderAndMatchNames
     }
 }
 
-TEST_F(ListedNames, TextsAreThoseOfTheAnsiEnumeration)
+TEST_F(ListedNames, AnotherProgramReadsEachListsTextsAsTheFileSystemsOwnNames)
 {
-    for (const FileCase& file : kFiles)
+    for (const FileCase& file : kFiles) {
         folder_.AddWideFile(file.name, "x");
+        folder_.AddWideFolder(L"cartella " + file.name);
+    }
     OpenWindow(folder_.Path());
-    std::vector<std::string> enumerated;
-    WIN32_FIND_DATAA entry;
-    UniqueFind find(FindFirstFileA((folder_ / "*.*").c_str(), &entry));
-    ASSERT_TRUE(find);
-    do {
+    std::vector<std::wstring> files, folders;
+    for (const WIN32_FIND_DATAW& entry : EntriesIn(testing_support::Wide(folder_.Path()))) {
+        const std::wstring name = entry.cFileName;
         if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            enumerated.push_back(entry.cFileName);
-    } while (FindNextFileA(find.get(), &entry));
+            files.push_back(name);
+        else if (name != L"." && name != L"..")
+            folders.push_back(name);
+    }
+    ASSERT_EQ(files.size(), std::size(kFiles));
 
-    std::vector<std::string> listed = ListItems(*form_->FileListBox1);
-    // The list's own order is checked with the file list; here only which texts it shows.
-    std::sort(enumerated.begin(), enumerated.end());
-    std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, enumerated);
+    // Read through LB_GETTEXT, as a screen reader or an automation tool reads them: the list's own
+    // order is checked with the file list; here only which texts it gives.
+    std::vector<std::wstring> listedFiles = window_reading::WideListBoxTexts(form_->FileListBox1->Handle());
+    std::sort(files.begin(), files.end());
+    std::sort(listedFiles.begin(), listedFiles.end());
+    EXPECT_EQ(listedFiles, files);
+
+    std::vector<std::wstring> listedFolders;
+    const std::vector<std::wstring> folderTexts = window_reading::WideListBoxTexts(form_->DirectoryListBox1->Handle());
+    const std::vector<FolderItem>& items = form_->DirectoryListBox1->Items();
+    ASSERT_EQ(folderTexts.size(), items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].picture == FolderPicture::Closed)
+            listedFolders.push_back(folderTexts[i]);
+    std::sort(folders.begin(), folders.end());
+    std::sort(listedFolders.begin(), listedFolders.end());
+    EXPECT_EQ(listedFolders, folders);
 }
 
 // ---- Folders ----
@@ -403,10 +410,23 @@ const FolderCase kFolders[] = {
     {"GreekName", L"\u03B5\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC"},  // "ελληνικά": "e???????"
     {"TrailingDot", L"cartella."},
     {"TrailingSpace", L"spazio "},
-    // No short name that the path rules leave alone: the lists keep it by its wide path, and the
-    // current folder stays above it.
     {"DeviceName", L"aux"},
 };
+
+// Whether the path rules would misread the name in a plain path: the current folder cannot hold a
+// folder of that name, and stays above it while the lists keep it themselves.
+bool PathRulesMisread(const std::wstring& name)
+{
+    return name.ends_with(L".") || name.ends_with(L" ") || name == L"aux";
+}
+
+// The process's current folder as it holds it: not expanded, so that a short name would show.
+std::wstring CurrentFolderAsHeld()
+{
+    std::wstring current(32768, L'\0');
+    current.resize(GetCurrentDirectoryW(static_cast<DWORD>(current.size()), current.data()));
+    return current;
+}
 
 // A folder with a file inside, beside a file of its own, for each test.
 class FolderTree : public ListedNames {
@@ -416,15 +436,6 @@ protected:
         tree_.AddWideFolder(folder.name);
         tree_.AddWideFile(folder.name + L"\\dentro.txt", std::string(301, 'd'));
         tree_.AddFile("fuori.txt", std::string(302, 'f'));
-    }
-
-    // Where the folder list's current folder is, as the file system names it.
-    std::wstring LongFormOf(const std::string& folder)
-    {
-        std::wstring wide = Wide(folder);
-        std::wstring longForm(MAX_PATH, L'\0');
-        longForm.resize(GetLongPathNameW(wide.c_str(), longForm.data(), MAX_PATH));
-        return longForm;
     }
 
     void DoubleClick(int index)
@@ -444,10 +455,10 @@ protected:
     {
         TFileListBox& files = *form_->FileListBox1;
         ASSERT_EQ(files.Count(), 1);
-        EXPECT_EQ(files.Item(0), "dentro.txt");
+        EXPECT_EQ(testing_support::Narrow(files.Item(0)), "dentro.txt");
         SelectFileAt(*form_, 0);
         EXPECT_EQ(WindowText(form_->lblSize->Handle()), "301");
-        EXPECT_EQ(WindowText(form_->lblDisplayName->Handle()), "dentro.txt");
+        EXPECT_EQ(Name(), L"dentro.txt");
         const ShellFacts expected = PlainNamedFacts({L"dentro.txt", 301});
         EXPECT_EQ(Type(), expected.type);
         ASSERT_TRUE(Capture().HasHandle());
@@ -464,8 +475,7 @@ protected:
 
 const FolderCase& kGreekFolder = kFolders[0];
 
-// On a volume without short names.
-class ListedFoldersWithoutShortNames : public FolderTree {
+class ListedFolderInAnotherScript : public FolderTree {
 protected:
     void SetUp() override { Make(kGreekFolder); }
 };
@@ -476,17 +486,18 @@ TEST_P(ListedFolders, OpenFromTheFolderListAndListTheirFiles)
     OpenWindow(tree_.Path());
     TDirectoryListBox& folders = *form_->DirectoryListBox1;
     const std::vector<FolderItem> before = folders.Items();
-    auto item = std::find_if(before.begin(), before.end(),
-                             [&](const FolderItem& it) { return it.text == Narrow(folder.name); });
+    auto item =
+        std::find_if(before.begin(), before.end(), [&](const FolderItem& it) { return it.name == folder.name; });
     ASSERT_NE(item, before.end()) << Narrow(folder.name) << " is not listed";
     DoubleClick(static_cast<int>(item - before.begin()));
 
-    // The folder list shows the path as the platform gives it back, which reaches the folder.
-    EXPECT_EQ(LongFormOf(folders.Directory()), Wide(tree_.Path()) + L"\\" + folder.name);
+    // Both lists on the folder by its own names.
+    EXPECT_EQ(folders.Directory(), testing_support::Wide(tree_.Path()) + L"\\" + folder.name);
     EXPECT_EQ(form_->FileListBox1->Directory(), folders.Directory());
-    // The process's current folder holds it, by its short name where the path rules would misread its
-    // own; where it has none that does, the current folder is the one above it.
-    EXPECT_EQ(CurrentDirectory(), folder.name == L"aux" ? tree_.Path() : folders.Directory());
+    // The process's current folder holds it by its own name, never a short one; where the path rules
+    // would misread that, the current folder is the one above it.
+    EXPECT_EQ(CurrentFolderAsHeld(),
+              PathRulesMisread(folder.name) ? testing_support::Wide(tree_.Path()) : folders.Directory());
     const FolderItem& current = folders.Items()[static_cast<size_t>(folders.ItemIndex())];
     EXPECT_EQ(current.picture, FolderPicture::Current);
     EXPECT_EQ(current.name, folder.name) << "shown by its own name";
@@ -494,47 +505,42 @@ TEST_P(ListedFolders, OpenFromTheFolderListAndListTheirFiles)
 
     // Its parent's item goes back.
     DoubleClick(folders.ItemIndex() - 1);
-    EXPECT_EQ(folders.Directory(), tree_.Path());
+    EXPECT_EQ(folders.Directory(), testing_support::Wide(tree_.Path()));
     EXPECT_EQ(form_->FileListBox1->Count(), 1);
 }
 
-TEST_F(ListedFoldersWithoutShortNames, AFolderTheCodePageCannotSpellOpensAndItsFilesAreReached)
+TEST_F(ListedFolderInAnotherScript, OpensByItsOwnNameAndItsFilesAreReached)
 {
-    shortNames_ = ShortNames::Withheld;
     OpenWindow(tree_.Path());
     TDirectoryListBox& folders = *form_->DirectoryListBox1;
     const std::wstring name = kGreekFolder.name;
     const std::vector<FolderItem> items = folders.Items();
-    auto item = std::find_if(items.begin(), items.end(), [&](const FolderItem& it) { return it.text == Narrow(name); });
+    auto item = std::find_if(items.begin(), items.end(), [&](const FolderItem& it) { return it.name == name; });
     ASSERT_NE(item, items.end());
     DoubleClick(static_cast<int>(item - items.begin()));
 
-    wchar_t current[MAX_PATH] = {};
-    wchar_t currentLong[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, current);
-    GetLongPathNameW(current, currentLong, MAX_PATH);
-    EXPECT_EQ(std::wstring(currentLong), Wide(tree_.Path()) + L"\\" + name) << "the process's current folder";
-    EXPECT_EQ(folders.Directory(), tree_.Path() + "\\" + Narrow(name)) << "shown as the code page spells it";
-    EXPECT_EQ(form_->FileListBox1->Directory(), folders.Directory());
+    const std::wstring inside = testing_support::Wide(tree_.Path()) + L"\\" + name;
+    EXPECT_EQ(CurrentFolderAsHeld(), inside) << "the process's current folder, by its own name";
+    EXPECT_EQ(folders.Directory(), inside);
+    EXPECT_EQ(form_->FileListBox1->Directory(), inside);
     ExpectItsFileListedAndReached();
-    const bool spelt = Wide(Narrow(name)) == name;  // under UTF-8 as the ANSI code page
-    EXPECT_EQ(form_->FileListBox1->FileName().empty(), !spelt) << "which form reaches it";
+    EXPECT_EQ(form_->FileListBox1->FileName(), inside + L"\\dentro.txt");
 
-    // Its parent's item goes back, to a folder the ANSI calls reach again.
+    // Its parent's item goes back.
     DoubleClick(folders.ItemIndex() - 1);
-    EXPECT_EQ(folders.Directory(), tree_.Path());
+    EXPECT_EQ(folders.Directory(), testing_support::Wide(tree_.Path()));
     ASSERT_EQ(form_->FileListBox1->Count(), 1);
     SelectFileAt(*form_, 0);
     EXPECT_EQ(WindowText(form_->lblSize->Handle()), "302");
 }
 
-TEST_F(ListedFoldersWithoutShortNames, StartedInsideSuchAFolderTheListsReachIt)
+TEST_F(ListedFolderInAnotherScript, StartedInsideItTheListsReachIt)
 {
-    shortNames_ = ShortNames::Withheld;
-    const std::wstring inside = Wide(tree_.Path()) + L"\\" + kGreekFolder.name;
+    const std::wstring inside = testing_support::Wide(tree_.Path()) + L"\\" + kGreekFolder.name;
     ASSERT_TRUE(SetCurrentDirectoryW((L"\\\\?\\" + inside).c_str()));
     OpenWindow();
-    EXPECT_EQ(form_->FileListBox1->Directory(), form_->DirectoryListBox1->Directory());
+    EXPECT_EQ(form_->DirectoryListBox1->Directory(), inside);
+    EXPECT_EQ(form_->FileListBox1->Directory(), inside);
     ExpectItsFileListedAndReached();
 }
 
@@ -548,8 +554,8 @@ TEST_P(ListedFoldersStartedInside, TheListsReachIt)
     // As a program started there finds it: the long name, in the wide form.
     ASSERT_TRUE(SetCurrentDirectoryW((L"\\\\?\\" + inside).c_str()));
     OpenWindow();
-    EXPECT_EQ(LongFormOf(form_->DirectoryListBox1->Directory()), inside);
-    EXPECT_EQ(form_->FileListBox1->Directory(), form_->DirectoryListBox1->Directory());
+    EXPECT_EQ(form_->DirectoryListBox1->Directory(), inside);
+    EXPECT_EQ(form_->FileListBox1->Directory(), inside);
     ExpectItsFileListedAndReached();
 }
 
@@ -562,17 +568,15 @@ INSTANTIATE_TEST_SUITE_P(Folders, ListedFolders, ::testing::ValuesIn(kFolders), 
 
 // ---- Paths of every length ----
 
-// A file whose full path, or a folder whose path, is `length` characters long; on a volume with or
-// without short names. At 260 characters and more the ANSI calls take no path: the lists reach such
-// names by their short forms where the volume keeps them, else by their wide paths.
+// A file whose full path, or a folder whose path, is `length` characters long. Past 258 characters the
+// current folder cannot hold a folder: the lists keep it themselves, and reach it by its full path.
 struct LengthCase {
     int length;
-    bool shortNames;
 };
 
 std::string LengthCaseName(const LengthCase& c)
 {
-    return std::to_string(c.length) + (c.shortNames ? "" : "WithoutShortNames");
+    return std::to_string(c.length);
 }
 
 void PrintTo(const LengthCase& c, std::ostream* out)
@@ -583,31 +587,14 @@ void PrintTo(const LengthCase& c, std::ostream* out)
 std::vector<LengthCase> LengthCases()
 {
     std::vector<LengthCase> cases;
-    for (bool shortNames : {true, false})
-        for (int length : {259, 260, 261, 280})
-            cases.push_back({length, shortNames});
+    for (int length : {258, 259, 260, 261, 280})
+        cases.push_back({length});
     return cases;
-}
-
-// The process's current folder by its own names, as the file system gives them.
-std::wstring CurrentFolderByItsNames()
-{
-    std::wstring current(32768, L'\0');
-    current.resize(GetCurrentDirectoryW(static_cast<DWORD>(current.size()), current.data()));
-    // The plain form: the names here are plain, and Wine expands no short name in the `\\?\` form.
-    std::wstring full(32768, L'\0');
-    full.resize(GetLongPathNameW(current.c_str(), full.data(), static_cast<DWORD>(full.size())));
-    return full;
 }
 
 class PathsOfEveryLength : public FolderTree, public ::testing::WithParamInterface<LengthCase> {
 protected:
-    void SetUp() override
-    {
-        if (!GetParam().shortNames)
-            shortNames_ = ShortNames::Withheld;
-        base_ = Wide(tree_.Path());
-    }
+    void SetUp() override { base_ = testing_support::Wide(tree_.Path()); }
 
     std::wstring base_;
 };
@@ -648,13 +635,13 @@ TEST_P(PathsOfEveryLength, AFolderOpensListsItsFilesAndGoesBack)
     EXPECT_EQ(current.name, name);
     EXPECT_EQ(form_->FileListBox1->Directory(), folders.Directory());
     ExpectItsFileListedAndReached();
-    // The process's current folder holds a path of 258 characters and its trailing backslash, or the
-    // folder's short form; else it stays on the folder above, and the lists keep the folder themselves.
-    const bool held = c.length <= MAX_PATH - 2 || c.shortNames;
-    EXPECT_EQ(CurrentFolderByItsNames(), held ? base_ + L"\\" + name : base_);
+    // The process's current folder holds a path of 258 characters and its trailing backslash; else it
+    // stays on the folder above, and the lists keep the folder themselves.
+    const bool held = c.length <= MAX_PATH - 2;
+    EXPECT_EQ(CurrentFolderAsHeld(), held ? base_ + L"\\" + name : base_);
 
     DoubleClick(folders.ItemIndex() - 1);
-    EXPECT_EQ(folders.Directory(), tree_.Path());
+    EXPECT_EQ(folders.Directory(), testing_support::Wide(tree_.Path()));
     ASSERT_EQ(form_->FileListBox1->Count(), 1);
     SelectFileAt(*form_, 0);
     EXPECT_EQ(Size(), "302");

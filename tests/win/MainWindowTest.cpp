@@ -136,7 +136,7 @@ TEST_F(MainWindow, EveryControlStandsWhereTheLayoutPutsIt)
             EXPECT_EQ(font.lfWeight, row.bold ? FW_BOLD : FW_NORMAL);
             EXPECT_EQ(font.lfCharSet, row.charset);
         }
-        EXPECT_EQ(control->Hint, row.hint);
+        EXPECT_EQ(Narrow(control->Hint), row.hint);
     }
     EXPECT_EQ(GetParent(form_->Image1->Handle()), form_->Panel1->Handle());
 }
@@ -164,7 +164,7 @@ TEST_F(MainWindow, EachControlIsFoundFromItsWindowAndNoOtherWindowIs)
     EXPECT_EQ(TWinControl::FromHandle(combo.hwndList), nullptr);
 
     // A control whose window is gone is found no more, and knows it has no window.
-    TLabel* label = form_->Create<TLabel>(form_, TLabel::Layout{0, 0, 10, "breve"}, FontDescription{"MS Sans Serif"});
+    TLabel* label = form_->Create<TLabel>(form_, TLabel::Layout{0, 0, 10, L"breve"}, FontDescription{L"MS Sans Serif"});
     HWND window = label->Handle();
     ASSERT_EQ(TWinControl::FromHandle(window), label);
     DestroyWindow(window);
@@ -176,19 +176,19 @@ TEST_F(MainWindow, ValueLabelsGrowAndShrinkWithTheirText)
 {
     TLabel& label = *form_->lblDisplayName;
     RECT shortRect = RectInParent(label.Handle());
-    label.SetCaption("un nome di file piuttosto lungo.txt");
+    label.SetCaption(L"un nome di file piuttosto lungo.txt");
     RECT longRect = RectInParent(label.Handle());
     EXPECT_EQ(longRect.left, 280);
     EXPECT_GT(longRect.right - longRect.left, 3 * (shortRect.right - shortRect.left));
     EXPECT_EQ(longRect.bottom - longRect.top, 13);
-    label.SetCaption("....");
+    label.SetCaption(L"....");
     EXPECT_EQ(RectInParent(label.Handle()).right, shortRect.right);
 }
 
 TEST_F(MainWindow, ALabelChangesSizeOnlyWhenItsTextNeedsIt)
 {
     TLabel& label = *form_->lblSize;
-    label.SetCaption("10");
+    label.SetCaption(L"10");
     struct Change {
         const char* caption;
         int moves;
@@ -197,7 +197,7 @@ TEST_F(MainWindow, ALabelChangesSizeOnlyWhenItsTextNeedsIt)
     for (const Change& change : changes) {
         SCOPED_TRACE(change.caption);
         SentMessageCounter moves(WM_WINDOWPOSCHANGED, label.Handle());  // sent for every change of place or size
-        label.SetCaption(change.caption);
+        label.SetCaption(testing_support::Wide(change.caption));
         EXPECT_EQ(WindowText(label.Handle()), change.caption);
         EXPECT_EQ(moves.Seen(), change.moves);
     }
