@@ -25,9 +25,9 @@ static void PrintTo(const FolderItem& item, std::ostream* out)
 
 namespace {
 
+using testing_support::CurrentDirectory;
 using testing_support::IndexOfItem;
 using testing_support::ListBoxTexts;
-using testing_support::CurrentDirectory;
 using testing_support::ListItems;
 using testing_support::MainWindowTest;
 using testing_support::TempFolder;
