@@ -1,14 +1,13 @@
 #include "vcl/Label.h"
 
 #include "platform/AnsiText.h"
+#include "vcl/TextInOwnLetters.h"
 
 namespace {
 
 int TextWidth(HDC dc, const std::string& text, int overhang)
 {
-    SIZE extent{};
-    std::wstring wide = WideFromAnsi(text);  // measured as it is drawn
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    SIZE extent = TextExtentInOwnLetters(dc, WideFromAnsi(text));  // measured as it is drawn
     return extent.cx + overhang;  // a synthesised bold face draws its overhang past the advance
 }
 
@@ -128,8 +127,7 @@ bool TLabel::DrawItem(const DRAWITEMSTRUCT& item)
     for (const std::string& line : Lines(text_)) {
         // In the wide form: the ANSI form would be read in the font's character set, not the ANSI
         // code page (a name in UTF-8 would show as its bytes).
-        std::wstring wide = WideFromAnsi(line);
-        TextOutW(dc, item.rcItem.left, y, wide.c_str(), static_cast<int>(wide.size()));
+        TextOutInOwnLetters(dc, item.rcItem.left, y, WideFromAnsi(line));
         y += lineHeight_;
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "platform/AnsiText.h"
 #include "platform/Handles.h"
+#include "vcl/TextInOwnLetters.h"
 
 TOwnerDrawnList::TOwnerDrawnList(TComponent* owner, TWinControl* parent, const ItemMessages& messages, WORD action)
     : TWinControl(owner, parent), messages_(messages), action_(action)
@@ -85,7 +86,7 @@ bool TOwnerDrawnList::DrawItem(const DRAWITEMSTRUCT& item)
         ScopedSelectObject font(dc, Font().Handle());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        DrawTextInOwnLetters(dc, text, textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
     if (item.itemState & ODS_FOCUS)
         DrawFocusRect(dc, &rect);
