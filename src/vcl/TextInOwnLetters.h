@@ -1,7 +1,8 @@
 // Text drawn in its own letters: in the font selected in the DC when that font has a glyph for every
-// letter of the text, exactly as the plain call draws it; otherwise in a font of the same height, weight
-// and style that has them (the system's message font first, then the first installed face that does).
-// A text no face has every letter of is drawn in the face that lacks the fewest, the selected one on a tie.
+// letter of the text, exactly as the plain call draws it; otherwise whole in a font of the same height,
+// weight and style that has them all: one made for an earlier text, else the system's message font,
+// else the first installed face that has them. A text no face has every letter of is drawn in the face
+// that lacks the fewest, the selected one on a tie. The common case costs one GetGlyphIndicesW a text.
 #pragma once
 
 #include <windows.h>
