@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever of the build and test tools is missing (run as root).
+# The fonts cover the scripts the tests name files in: Liberation and DejaVu Cyrillic and Greek, IPA
+# Gothic Japanese; Wine finds them through fontconfig and links none of them to its own faces, so the
+# program chooses one that has a name's letters.
 # 32-bit Wine is left out on purpose: installed system-wide it cannot start on a kernel without 32-bit
 # support and breaks the wine launcher. The 32-bit build's tests use a private copy of it under qemu,
 # which tools/wine32-runtime.sh fetches into the build tree with apt-get (and dpkg-deb, ldconfig).
 set -euo pipefail
 packages=(cmake ninja-build g++-mingw-w64-i686 g++-mingw-w64-x86-64 googletest
-          wine wine64 fonts-wine fonts-liberation xvfb xdotool x11-utils
+          wine wine64 fonts-wine fonts-liberation fonts-dejavu-core fonts-ipafont-gothic xvfb xdotool x11-utils
           python3-pil icoutils clang clang-format libclang-rt-14-dev g++
           binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 debian-archive-keyring locales)
 missing=()

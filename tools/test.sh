@@ -41,7 +41,7 @@ timed "32-bit runtime" prepare_32_bit_runtime
 # focus and real input.
 # The tables of names and of the user's paths, the conversions, and saving and its errors are also run
 # under UTF-8.
-utf8_tests='^(AnsiText\.|ListedNames\.|Folders/ListedFolders|ListedFolderInAnotherScript\.|Lengths/|EndToEnd\.UserPaths$|IconSaving\.|Paths/PathsInAnyScript\.|ErrorDisplay\.|Situations/FileReplacing\.)'
+utf8_tests='^(AnsiText\.|ListedNames\.|NamesInOwnLetters\.|Folders/ListedFolders|ListedFolderInAnotherScript\.|Lengths/|EndToEnd\.UserPaths$|IconSaving\.|Paths/PathsInAnyScript\.|ErrorDisplay\.|Situations/FileReplacing\.)'
 test_build() {
   local target=$1
   shift

@@ -1,11 +1,12 @@
 #include "vcl/Label.h"
 
+#include "vcl/TextInOwnLetters.h"
+
 namespace {
 
 int TextWidth(HDC dc, const std::wstring& text, int overhang)
 {
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SIZE extent = TextExtentInOwnLetters(dc, text);  // measured as it is drawn
     return extent.cx + overhang;  // a synthesised bold face draws its overhang past the advance
 }
 
@@ -123,7 +124,7 @@ bool TLabel::DrawItem(const DRAWITEMSTRUCT& item)
     SetTextColor(dc, Font().Color());
     int y = item.rcItem.top;
     for (const std::wstring& line : Lines(text_)) {
-        TextOutW(dc, item.rcItem.left, y, line.c_str(), static_cast<int>(line.size()));
+        TextOutInOwnLetters(dc, item.rcItem.left, y, line);
         y += lineHeight_;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Handles.h"
+#include "vcl/TextInOwnLetters.h"
 
 TOwnerDrawnList::TOwnerDrawnList(TComponent* owner, TWinControl* parent, const ItemMessages& messages, WORD action)
     : TWinControl(owner, parent), messages_(messages), action_(action)
@@ -82,7 +83,7 @@ bool TOwnerDrawnList::DrawItem(const DRAWITEMSTRUCT& item)
         ScopedSelectObject font(dc, Font().Handle());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        DrawTextInOwnLetters(dc, text, textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
     if (item.itemState & ODS_FOCUS)
         DrawFocusRect(dc, &rect);

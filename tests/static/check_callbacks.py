@@ -28,6 +28,7 @@ EXPECTED = {
     "ModalWindowScope::WatchBoxes": "AtErrorBoundary",
     "ModalWindowScope::DisableOne": "AtErrorBoundary",
     "DialogHook": "AtErrorBoundary",
+    "AddFace": "AtErrorBoundary",
     "WinMain": "RunProgram",
     "ShellWarmUp::Ask": "catch (...)",
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnTexts.h"
 #include "Fixtures.h"
 #include "ListItems.h"
 #include "MainWindow.h"
@@ -60,6 +61,7 @@ const DriveRow kDriveRows[] = {
     {"FixedWithCyrillicLabel",
      {'h', DRIVE_FIXED, L"\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B", std::nullopt},
      L"h: [\u0434\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B]", "HARD"},
+    {"FixedWithJapaneseLabel", {'j', DRIVE_FIXED, L"\u65E5\u672C\u8A9E", std::nullopt}, L"j: [\u65E5\u672C\u8A9E]", "HARD"},
     {"NetworkWithRemoteName", {'n', DRIVE_REMOTE, L"", L"\\\\Server\\Condivisa"}, L"n: \\\\server\\condivisa", "NETWORK"},
     {"NetworkOfAGreekShare", {'o', DRIVE_REMOTE, L"", L"\\\\Server\\\u0388\u03B3\u03B3\u03C1\u03B1\u03C6\u03B1"},
      L"o: \\\\server\\\u03AD\u03B3\u03B3\u03C1\u03B1\u03C6\u03B1", "NETWORK"},
@@ -255,10 +257,8 @@ TEST_F(DriveSelector, ListsTheTablesDrivesWithTheirTextsAndPictures)
         const int ink = owner_drawn::FirstInkColumn(drawn, 2 + 16, window);
         EXPECT_GE(ink, 16 + 6);
         EXPECT_LE(ink, 16 + 6 + 2);
-        // The text in its own letters, whatever the code page spells.
-        EXPECT_EQ(owner_drawn::ColumnsFrom(drawn, 16 + 6),
-                  owner_drawn::ColumnsFrom(owner_drawn::TextAsDrawn(selector_->Handle(), row.text, 16 + 6, 140, height),
-                                           16 + 6));
+        // The text in its own letters, whatever the code page spells and the list's font has.
+        drawn_texts::ExpectItemInItsOwnLetters(selector_->Handle(), ODT_COMBOBOX, index, 140, height, 16 + 6, row.text);
     }
 }
 

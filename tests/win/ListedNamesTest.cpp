@@ -229,66 +229,6 @@ TEST_F(ListedNames, NamesWithCharactersWindowsForbidsShowTheirOwnFileOrNone)
     ExpectEachItemShowsItsOwnFile({std::begin(kHostFiles), std::end(kHostFiles)});
 }
 
-// Names in scripts a Western code page does not spell, each with a size of its own.
-// clang-format off
-const FileCase kScripts[] = {
-    {L"\u65E5\u672C\u8A9E", 1},                                // Japanese
-    {L"\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442", 2},  // Cyrillic
-    {L"\u03B5\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC", 3},  // Greek
-    {L"\U0001F600 sorriso", 4},                                  // an emoji, beyond the first plane
-    {L"piano", 5},
-};
-// clang-format on
-
-TEST_F(ListedNames, EveryNameIsDrawnAsTheFileSystemNamesItInBothLists)
-{
-    for (const FileCase& name : kScripts) {
-        folder_.AddWideFile(name.name + L".txt", std::string(static_cast<size_t>(name.size), 'x'));
-        folder_.AddWideFolder(name.name);
-    }
-    OpenWindow(folder_.Path());
-    constexpr int kWidth = 140;
-
-    // The file list: each item, selected, shows which file it is by its size, and is drawn as that
-    // file's name.
-    HWND files = form_->FileListBox1->Handle();
-    ASSERT_EQ(form_->FileListBox1->Count(), static_cast<int>(std::size(kScripts)));
-    for (int index = 0; index < form_->FileListBox1->Count(); ++index) {
-        SelectFileAt(*form_, index);
-        auto file = std::find_if(std::begin(kScripts), std::end(kScripts),
-                                 [&](const FileCase& name) { return std::to_string(name.size) == Size(); });
-        ASSERT_NE(file, std::end(kScripts)) << "item " << index << " shows " << Size() << " bytes";
-        SCOPED_TRACE(Narrow(file->name));
-        auto drawn = owner_drawn::DrawItem(files, ODT_LISTBOX, index, kWidth, TFileListBox::kItemHeight);
-        EXPECT_EQ(drawn.colours, owner_drawn::TextAsDrawn(files, file->name + L".txt", TFileListBox::kTextIndent,
-                                                          kWidth, TFileListBox::kItemHeight)
-                                     .colours);
-    }
-
-    // The folder list: every subfolder is there by its own name, drawn as it after its picture.
-    HWND folders = form_->DirectoryListBox1->Handle();
-    const std::vector<FolderItem>& items = form_->DirectoryListBox1->Items();
-    std::vector<std::wstring> listed, made;
-    for (const FileCase& name : kScripts)
-        made.push_back(name.name);
-    for (int index = 0; index < static_cast<int>(items.size()); ++index) {
-        const FolderItem& item = items[static_cast<size_t>(index)];
-        if (item.picture != FolderPicture::Closed)
-            continue;
-        listed.push_back(item.name);
-        SCOPED_TRACE(Narrow(item.name, CP_UTF8));
-        const int textLeft = item.indent + 16 + TDirectoryListBox::kTextAfterPicture;
-        auto drawn = owner_drawn::DrawItem(folders, ODT_LISTBOX, index, 2 * kWidth, TDirectoryListBox::kItemHeight);
-        EXPECT_EQ(owner_drawn::ColumnsFrom(drawn, textLeft),
-                  owner_drawn::ColumnsFrom(owner_drawn::TextAsDrawn(folders, item.name, textLeft, 2 * kWidth,
-                                                                    TDirectoryListBox::kItemHeight),
-                                           textLeft));
-    }
-    std::sort(listed.begin(), listed.end());
-    std::sort(made.begin(), made.end());
-    EXPECT_EQ(listed, made);
-}
-
 TEST_F(ListedNames, TheFolderListTheFileListAndTheTypingSearchOrderAndMatchNamesAlike)
 {
     // Accented, Greek, Cyrillic, mixed case and digits. No Latin name begins with "a": under a Western
