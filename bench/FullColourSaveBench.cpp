@@ -83,7 +83,8 @@ void BenchFullColourSave(BenchTable& table, TForm1& form, const ReleasedPrograms
             auto saveOnce = [&] {
                 std::vector<std::uint8_t> bytes;
                 saving += Seconds([&] {
-                    bytes = CaptureFileBytes(form.Image1->Picture().Icon(), path, CaptureFileType::FullColourIcon);
+                    bytes = CaptureFileBytes(form.Image1->Picture().Icon(), CaptureSource{path, std::nullopt},
+                                             CaptureFileType::FullColourIcon);
                 });
                 const int images = ImagesIn(bytes);
                 saved = saved && images > 0;

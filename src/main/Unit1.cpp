@@ -10,8 +10,10 @@
 #include "platform/Dpi.h"
 #include "platform/FileReplace.h"
 #include "platform/Handles.h"
+#include "platform/IconLocation.h"
 #include "platform/ShellFileInfo.h"
 #include "platform/ShellIconAtSize.h"
+#include "platform/StoredIconAt.h"
 #include "resources/resource.h"
 #include "vcl/Application.h"
 #include "vcl/BitBtn.h"
@@ -81,6 +83,19 @@ UniqueIcon LargeIconAtDpi(UniqueIcon shellIcon, const std::wstring& widePath, in
         return shellIcon;
     UniqueIcon sized = ShellIconAtSize(widePath, size);
     return sized ? std::move(sized) : std::move(shellIcon);
+}
+
+// The icon shown for a file whose path the shell cannot parse (MAX_PATH and longer), where the shell's
+// answer is a generic one: the icon stored where the file's icon is (the file itself, or its type's
+// own icon), drawn at the large-icon size; the shell's where nothing is stored.
+UniqueIcon IconPastTheShellsReach(UniqueIcon shellIcon, const std::wstring& widePath, int dpi)
+{
+    if (PlainPath(widePath).size() < MAX_PATH)
+        return shellIcon;
+    const std::optional<IconLocation> location = IconLocationOf(widePath);
+    const std::optional<StoredIcon> stored = location ? StoredIconAt(*location) : std::nullopt;
+    UniqueIcon drawn = stored ? IconOfStoredIcon(*stored, SystemMetricForDpi(SM_CXICON, dpi)) : UniqueIcon();
+    return drawn ? std::move(drawn) : std::move(shellIcon);
 }
 
 }  // namespace
@@ -176,8 +191,9 @@ void TForm1::FileListBox1Click(TComponent*)
             size = std::to_string(bytes.QuadPart);
     }
 
-    Image1->Picture().Icon().SetHandle(LargeIconAtDpi(std::move(info.icon), widePath, Image1->Dpi()));
-    capturedFile_ = widePath;
+    Image1->Picture().Icon().SetHandle(
+        IconPastTheShellsReach(LargeIconAtDpi(std::move(info.icon), widePath, Image1->Dpi()), widePath, Image1->Dpi()));
+    capture_ = CaptureSource{widePath, std::nullopt};
     lblDisplayName->SetCaption(FieldText(info.szDisplayName));
     lblTypeName->SetCaption(FieldText(info.szTypeName));
     lblSize->SetCaption(size);
@@ -197,7 +213,7 @@ void TForm1::BitBtn1Click(TComponent*)
     // The bytes are complete before any file is touched. Those of the first type stay with the capture
     // for the next save; the others are made again from the captured file at each save.
     const std::vector<std::uint8_t> bytes =
-        CaptureFileBytes(Image1->Picture().Icon(), capturedFile_, CaptureFileTypeOf(SaveDialog1->FilterIndex));
+        CaptureFileBytes(Image1->Picture().Icon(), capture_, CaptureFileTypeOf(SaveDialog1->FilterIndex));
     ReplaceFileContents(path, bytes);
 }
 

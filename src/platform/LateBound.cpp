@@ -131,6 +131,12 @@ HRESULT SHGetImageList(int list, REFIID wanted, void** images)
     return function ? function(list, wanted, images) : E_NOTIMPL;
 }
 
+HRESULT AssocQueryStringW(ASSOCF flags, ASSOCSTR what, LPCWSTR association, LPCWSTR extra, LPWSTR out, DWORD* size)
+{
+    static auto* const function = Find<decltype(::AssocQueryStringW)>("shlwapi.dll", "AssocQueryStringW");
+    return function ? function(flags, what, association, extra, out, size) : E_NOTIMPL;
+}
+
 typedef BOOLEAN WINAPI RtlAreLongPathsEnabledFunction();
 
 BOOLEAN RtlAreLongPathsEnabled()

@@ -1,0 +1,157 @@
+// The full-colour types of real files save the icon the file stores: Wine's notepad.exe, a program of
+// the tests' own whose group holds seven sizes in three depths and a PNG, an icon file of one 32 x 32
+// image, a text file (its type's icon, where the shell says it is stored), and notepad.exe again at a
+// path of more than 260 characters; each in both types, with the window at 96 and at 144 dpi. The
+// files are saved as the user saves them, through the real Save As dialog (the long path: by the save
+// itself, for no list shows that folder), and left for the readers outside Windows
+// (tests/readers/check_stored_icon_files.py), which compare them image for image with wrestool's and
+// icotool's extraction of the file the icon is stored in.
+#include "FileSelection.h"
+#include "Fixtures.h"
+#include "MainWindow.h"
+#include "SaveAsDriver.h"
+#include "icon/Icon.h"
+#include "main/CaptureFiles.h"
+#include "main/Unit1.h"
+#include "vcl/Image.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace testing_support;
+
+namespace {
+
+enum class Row { Notepad, SevenSizes, OneImageIco, TextFile, LongPath };
+enum class FileType { FullColourIco, Png };
+
+const char* NameOf(Row row)
+{
+    switch (row) {
+    case Row::Notepad:
+        return "Notepad";
+    case Row::SevenSizes:
+        return "SevenSizes";
+    case Row::OneImageIco:
+        return "OneImageIco";
+    case Row::TextFile:
+        return "TextFile";
+    case Row::LongPath:
+        break;
+    }
+    return "LongPath";
+}
+
+using Case = std::tuple<Row, FileType, int>;
+
+std::wstring SystemFile(const wchar_t* name)
+{
+    wchar_t folder[MAX_PATH] = L"";
+    GetSystemDirectoryW(folder, MAX_PATH);
+    return std::wstring(folder) + L"\\" + name;
+}
+
+class StoredIconFile : public MainWindowTest, public testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override
+    {
+        const auto [row, type, dpi] = GetParam();
+        std::wstring file;
+        switch (row) {
+        case Row::Notepad:
+            file = folder_ / std::wstring(L"notepad.exe");
+            ASSERT_TRUE(CopyFileW(SystemFile(L"notepad.exe").c_str(), file.c_str(), FALSE));
+            break;
+        case Row::SevenSizes:
+            file = folder_ / std::wstring(L"sette.exe");
+            ASSERT_TRUE(CopyFileW(Wide(BesideThisTest("seven_sizes_program.exe")).c_str(), file.c_str(), FALSE));
+            break;
+        case Row::OneImageIco:
+            file = folder_ / std::wstring(L"una.ico");
+            ASSERT_TRUE(CopyFileW(Wide(BesideThisTest("coloured.ico")).c_str(), file.c_str(), FALSE));
+            break;
+        case Row::TextFile:
+            file = Wide(folder_.AddFile("appunti.txt", "testo"));
+            break;
+        case Row::LongPath: {
+            // Five folders of 50 characters: the file's path is past 270 characters.
+            std::wstring below;
+            for (int i = 0; i < 5; ++i) {
+                below += (i ? L"\\" : L"") + std::wstring(49, static_cast<wchar_t>(L'a' + i)) + L"x";
+                folder_.AddWideFolder(below);
+            }
+            file = folder_ / (below + L"\\notepad.exe");
+            ASSERT_GE(file.size(), 270u);
+            ASSERT_TRUE(CopyFileW(SystemFile(L"notepad.exe").c_str(), (L"\\\\?\\" + file).c_str(), FALSE));
+            break;
+        }
+        }
+        // Where the icon is stored, as the shell's own file information names it.
+        if (row == Row::TextFile) {
+            SHFILEINFOW info{};
+            ASSERT_TRUE(SHGetFileInfoW(file.c_str(), 0, &info, sizeof info, SHGFI_ICONLOCATION));
+            ASSERT_NE(info.szDisplayName[0], L'\0') << "the shell names no file for a text file's icon";
+            storedIn_ = info.szDisplayName;
+            index_ = info.iIcon;
+        } else {
+            storedIn_ = row == Row::LongPath ? L"\\\\?\\" + file : file;
+        }
+
+        OpenWindow(folder_.Path());
+        if (dpi != 96)
+            MoveToMonitorOfDpi(form_->Handle(), dpi);
+        ASSERT_EQ(form_->Dpi(), dpi);
+        const int typeIndex = type == FileType::FullColourIco ? 2 : 3;
+        const std::wstring saved =
+            folder_ / std::wstring(type == FileType::FullColourIco ? L"salvata.ico" : L"salvata.png");
+        if (row == Row::LongPath) {
+            bytes_ = CaptureFileBytes(form_->Image1->Picture().Icon(), CaptureSource{file, std::nullopt},
+                                      CaptureFileTypeOf(typeIndex));
+            return;
+        }
+        const std::wstring name = file.substr(file.find_last_of(L'\\') + 1);
+        SelectFile(*form_, std::string(name.begin(), name.end()));
+        const auto seen = SaveAnswering(*form_, {{Answer::Name, folder_ / std::wstring(L"salvata"), typeIndex}});
+        ASSERT_EQ(seen.size(), 1u) << "a box came up after the Save As dialog";
+        bytes_ = ReadFileBytes(saved);
+        ASSERT_FALSE(bytes_.empty()) << "nothing saved with the type's extension";
+    }
+
+    TempFolder folder_;
+    std::wstring storedIn_;  // the file the icon is stored in
+    int index_ = 0;          // and its index there
+    std::vector<unsigned char> bytes_;
+};
+
+// Leaves, for each case, NAME.ico or NAME.png (the file saved), NAME.source (a copy of the file the
+// icon is stored in) and NAME.index (the icon's index there, as text).
+TEST_P(StoredIconFile, IsLeftForTheReadersOutsideWindows)
+{
+    const auto folder = PathFromEnvironment("ZEFIROLO_ARTIFACT_DIR");
+    ASSERT_TRUE(folder.has_value()) << "ZEFIROLO_ARTIFACT_DIR names no folder to leave the files in";
+    CreateDirectoryA(folder->c_str(), nullptr);
+    const auto [row, type, dpi] = GetParam();
+    const std::string base = *folder + "\\" + NameOf(row) + "_" + std::to_string(dpi);
+    WriteFileBytes(base + (type == FileType::FullColourIco ? ".ico" : ".png"), bytes_.data(), bytes_.size());
+    ASSERT_TRUE(CopyFileW(storedIn_.c_str(), Wide(base + ".source").c_str(), FALSE));
+    const std::string index = std::to_string(index_);
+    WriteFileBytes(base + ".index", index.data(), index.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RowsTypesAndDpis, StoredIconFile,
+    testing::Combine(testing::Values(Row::Notepad, Row::SevenSizes, Row::OneImageIco, Row::TextFile, Row::LongPath),
+                     testing::Values(FileType::FullColourIco, FileType::Png), testing::Values(96, 144)),
+    [](const testing::TestParamInfo<Case>& c) {
+        return std::string(std::get<FileType>(c.param) == FileType::FullColourIco ? "FullColourIco" : "Png") + "_" +
+               NameOf(std::get<Row>(c.param)) + "_" + std::to_string(std::get<int>(c.param));
+    });
+
+}  // namespace
