@@ -9,10 +9,13 @@
 #include "FileSelection.h"
 #include "Fixtures.h"
 #include "MainWindow.h"
+#include "Pixels.h"
 #include "SaveAsDriver.h"
 #include "icon/Icon.h"
+#include "lists/FileListBox.h"
 #include "main/CaptureFiles.h"
 #include "main/Unit1.h"
+#include "platform/Paths.h"
 #include "vcl/Image.h"
 
 #include <windows.h>
@@ -143,6 +146,42 @@ TEST_P(StoredIconFile, IsLeftForTheReadersOutsideWindows)
     ASSERT_TRUE(CopyFileW(storedIn_.c_str(), Wide(base + ".source").c_str(), FALSE));
     const std::string index = std::to_string(index_);
     WriteFileBytes(base + ".index", index.data(), index.size());
+}
+
+// A file at a path the shell cannot parse shows its stored icon, as Windows' own loader reads it from
+// the module, not the shell's generic document.
+class LongPathIcon : public MainWindowTest {};
+
+TEST_F(LongPathIcon, AModulePast260CharactersShowsItsOwnStoredIcon)
+{
+    TempFolder folder;
+    std::wstring below;
+    for (int i = 0; i < 5; ++i) {
+        below += (i ? L"\\" : L"") + std::wstring(49, static_cast<wchar_t>(L'k' + i)) + L"x";
+        folder.AddWideFolder(below);
+    }
+    const std::wstring longFolder = folder / below;
+    ASSERT_GE(longFolder.size() + 12, 270u);
+    ASSERT_TRUE(
+        CopyFileW(SystemFile(L"notepad.exe").c_str(), (L"\\\\?\\" + longFolder + L"\\notepad.exe").c_str(), FALSE));
+    const std::wstring shortCopy = folder / std::wstring(L"notepad.exe");
+    ASSERT_TRUE(CopyFileW(SystemFile(L"notepad.exe").c_str(), shortCopy.c_str(), FALSE));
+
+    OpenWindow(folder.Path());
+    form_->FileListBox1->SetDirectory(FolderFormsOf(longFolder, ShortNames::AsTheVolumeKeeps));
+    SelectFile(*form_, "notepad.exe");
+    ASSERT_EQ(PlainPath(form_->FileListBox1->WideFileName()), longFolder + L"\\notepad.exe");
+
+    const int size = GetSystemMetrics(SM_CXICON);
+    const HMODULE module =
+        LoadLibraryExW(shortCopy.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_TRUE(module);
+    const UniqueIcon stored(static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(768), IMAGE_ICON, size, size, 0)));
+    FreeLibrary(module);
+    ASSERT_TRUE(stored) << "Windows' loader reads no icon group 768 of notepad.exe";
+    const IconPicture expected = ReadIconPicture(stored.get());
+    ASSERT_GE(expected.OpaqueColours(), 20u);
+    EXPECT_EQ(ReadIconPicture(form_->Image1->Picture().Icon().Handle()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
