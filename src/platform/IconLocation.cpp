@@ -7,6 +7,8 @@
 
 #include <cwctype>
 
+#include "platform/ComPtr.h"
+
 #include "icon/StoredIcons.h"
 #include "platform/LateBound.h"
 #include "platform/Paths.h"
@@ -14,6 +16,8 @@
 #include "platform/StoredIconAt.h"
 
 namespace {
+
+std::optional<IconLocation> IconLocationAt(const std::wstring& path, int depth);
 
 std::wstring Trimmed(const std::wstring& text)
 {
@@ -83,6 +87,39 @@ std::optional<IconLocation> TypesIconLocation(const std::wstring& path)
     return IconLocationFromText(text, path);
 }
 
+bool IsShortcut(const std::wstring& path)
+{
+    const std::size_t dot = path.find_last_of(L'.');
+    return dot != std::wstring::npos && path.find(L'\\', dot) == std::wstring::npos &&
+           CompareStringOrdinal(path.c_str() + dot, -1, L".lnk", -1, TRUE) == CSTR_EQUAL;
+}
+
+// A shortcut's icon, without the arrow the shell draws over it: the icon the shortcut names, else its
+// target's. Nullopt where the file is no shortcut the shell can read, or names neither.
+std::optional<IconLocation> ShortcutsIconLocation(const std::wstring& path, int depth)
+{
+    IShellLinkW* made = nullptr;
+    if (FAILED(late::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                      reinterpret_cast<void**>(&made))) ||
+        !made)
+        return std::nullopt;
+    const UniqueCom<IShellLinkW> link(made);
+    IPersistFile* opened = nullptr;
+    if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&opened))) || !opened)
+        return std::nullopt;
+    const UniqueCom<IPersistFile> file(opened);
+    if (FAILED(file->Load(PlainPath(path).c_str(), STGM_READ)))
+        return std::nullopt;
+    wchar_t named[MAX_PATH] = L"";
+    int index = 0;
+    if (SUCCEEDED(link->GetIconLocation(named, MAX_PATH, &index)) && named[0] != L'\0')
+        return IconLocationFromText(std::wstring(named) + L"," + std::to_wstring(index), path);
+    wchar_t target[MAX_PATH] = L"";
+    if (FAILED(link->GetPath(target, MAX_PATH, nullptr, 0)) || target[0] == L'\0')
+        return std::nullopt;
+    return IconLocationAt(target, depth + 1);
+}
+
 }  // namespace
 
 std::optional<IconLocation> IconLocationFromText(const std::wstring& text, const std::wstring& self)
@@ -111,7 +148,19 @@ std::optional<IconLocation> IconLocationFromText(const std::wstring& text, const
 
 std::optional<IconLocation> IconLocationOf(const std::wstring& path)
 {
+    return IconLocationAt(path, 0);
+}
+
+namespace {
+
+std::optional<IconLocation> IconLocationAt(const std::wstring& path, int depth)
+{
     const std::wstring plain = PlainPath(path);
+    // A shortcut to a shortcut is followed once more, and no further.
+    if (IsShortcut(plain) && depth < 2) {
+        if (std::optional<IconLocation> icon = ShortcutsIconLocation(plain, depth))
+            return icon;
+    }
     if (plain.size() >= MAX_PATH) {
         if (StoresItsOwnIcon(plain))
             return IconLocation{plain, 0};
@@ -134,3 +183,5 @@ std::optional<IconLocation> IconLocationOf(const std::wstring& path)
         return IconLocation{plain, index};
     return IconLocation{file, index};
 }
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "MainWindow.h"
 #include "Pixels.h"
 #include "SaveAsDriver.h"
+#include "Shortcuts.h"
 #include "icon/Icon.h"
 #include "lists/FileListBox.h"
 #include "main/CaptureFiles.h"
@@ -32,7 +33,7 @@ using namespace testing_support;
 
 namespace {
 
-enum class Row { Notepad, SevenSizes, OneImageIco, TextFile, LongPath };
+enum class Row { Notepad, SevenSizes, OneImageIco, TextFile, Shortcut, LongPath };
 enum class FileType { FullColourIco, Png };
 
 const char* NameOf(Row row)
@@ -46,6 +47,8 @@ const char* NameOf(Row row)
         return "OneImageIco";
     case Row::TextFile:
         return "TextFile";
+    case Row::Shortcut:
+        return "Shortcut";
     case Row::LongPath:
         break;
     }
@@ -83,6 +86,15 @@ protected:
         case Row::TextFile:
             file = Wide(folder_.AddFile("appunti.txt", "testo"));
             break;
+        case Row::Shortcut: {
+            const std::wstring target = folder_ / std::wstring(L"sette.exe");
+            ASSERT_TRUE(CopyFileW(Wide(BesideThisTest("seven_sizes_program.exe")).c_str(), target.c_str(), FALSE));
+            file = folder_ / std::wstring(L"collegamento.lnk");
+            ASSERT_TRUE(MakeShortcut(file, target));
+            // Without the arrow: the icon the shortcut names, which is its target's.
+            storedIn_ = target;
+            break;
+        }
         case Row::LongPath: {
             // Five folders of 50 characters: the file's path is past 270 characters.
             std::wstring below;
@@ -103,7 +115,7 @@ protected:
             ASSERT_NE(info.szDisplayName[0], L'\0') << "the shell names no file for a text file's icon";
             storedIn_ = info.szDisplayName;
             index_ = info.iIcon;
-        } else {
+        } else if (row != Row::Shortcut) {
             storedIn_ = row == Row::LongPath ? L"\\\\?\\" + file : file;
         }
 
@@ -184,13 +196,15 @@ TEST_F(LongPathIcon, AModulePast260CharactersShowsItsOwnStoredIcon)
     EXPECT_EQ(ReadIconPicture(form_->Image1->Picture().Icon().Handle()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RowsTypesAndDpis, StoredIconFile,
-    testing::Combine(testing::Values(Row::Notepad, Row::SevenSizes, Row::OneImageIco, Row::TextFile, Row::LongPath),
-                     testing::Values(FileType::FullColourIco, FileType::Png), testing::Values(96, 144)),
-    [](const testing::TestParamInfo<Case>& c) {
-        return std::string(std::get<FileType>(c.param) == FileType::FullColourIco ? "FullColourIco" : "Png") + "_" +
-               NameOf(std::get<Row>(c.param)) + "_" + std::to_string(std::get<int>(c.param));
-    });
+INSTANTIATE_TEST_SUITE_P(RowsTypesAndDpis, StoredIconFile,
+                         testing::Combine(testing::Values(Row::Notepad, Row::SevenSizes, Row::OneImageIco,
+                                                          Row::TextFile, Row::Shortcut, Row::LongPath),
+                                          testing::Values(FileType::FullColourIco, FileType::Png),
+                                          testing::Values(96, 144)),
+                         [](const testing::TestParamInfo<Case>& c) {
+                             return std::string(std::get<FileType>(c.param) == FileType::FullColourIco ? "FullColourIco"
+                                                                                                       : "Png") +
+                                    "_" + NameOf(std::get<Row>(c.param)) + "_" + std::to_string(std::get<int>(c.param));
+                         });
 
 }  // namespace
