@@ -58,12 +58,18 @@ void BenchFullColourSave(BenchTable& table, TForm1& form, const ReleasedPrograms
     list.SetDirectory(folder);
     const int count = list.Count();
 
+    // Only the files whose icon is stored are timed: for the others the save asks the shell for each size.
+    std::vector<int> storing;
+    for (int i = 0; i < count; ++i) {
+        list.SetItemIndex(i);
+        if (ReadGroupAlone(list.WideFileName()) > 0)
+            storing.push_back(i);
+    }
     Rounds save, reading;
     bool saved = true;
-    int stored = 0;
     for (int round = 0; round < 7; ++round) {
         double saving = 0, readingAlone = 0;
-        for (int i = 0; i < count; ++i) {
+        for (int i : storing) {
             // Captured as the user captures it, then saved as the program saves it.
             list.SetItemIndex(i);
             form.FileListBox1Click(&list);
@@ -76,16 +82,18 @@ void BenchFullColourSave(BenchTable& table, TForm1& form, const ReleasedPrograms
                 });
                 saved = saved && ImagesIn(bytes) > 0;
             };
-            InTurns(round, saveOnce,
-                    [&] { readingAlone += Seconds([&] { stored += round == 0 && ReadGroupAlone(path) > 0; }); });
+            std::size_t read = 0;
+            InTurns(round, saveOnce, [&] { readingAlone += Seconds([&] { read = ReadGroupAlone(path); }); });
+            saved = saved && read > 0;
         }
-        save.Add(saving / count);
-        reading.Add(readingAlone / count);
+        const double files = storing.empty() ? 1.0 : static_cast<double>(storing.size());
+        save.Add(saving / files);
+        reading.Add(readingAlone / files);
     }
-    table.Add("every full-colour save gave an icon file (1 = yes)", saved && count > 0 ? 1.0 : 0.0, "",
-              Target::Exactly(1));
-    table.Add("files whose icon is stored, of " + std::to_string(count) + " files saved", static_cast<double>(stored),
-              "", Target::None());
+    table.Add("every full-colour save of a stored group gave an icon file (1 = yes)",
+              saved && !storing.empty() ? 1.0 : 0.0, "", Target::Exactly(1));
+    table.Add("files whose icon is stored, of " + std::to_string(count), static_cast<double>(storing.size()), "",
+              Target::None());
     table.Add("saving the stored group: ms per file", save.Times(1000), "ms", Target::None());
     table.Add("reading the group's bytes alone (its location asked, its images read): ms per file", reading.Times(1000),
               "ms", Target::None());

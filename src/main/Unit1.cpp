@@ -13,6 +13,7 @@
 #include "platform/IconLocation.h"
 #include "platform/ShellFileInfo.h"
 #include "platform/ShellIconAtSize.h"
+#include "platform/ShortcutIcon.h"
 #include "platform/StoredIconAt.h"
 #include "resources/resource.h"
 #include "vcl/Application.h"
@@ -90,6 +91,11 @@ UniqueIcon LargeIconAtDpi(UniqueIcon shellIcon, const std::wstring& widePath, in
 // own icon), drawn at the large-icon size; the shell's where nothing is stored.
 UniqueIcon IconPastTheShellsReach(UniqueIcon shellIcon, const std::wstring& widePath, int dpi)
 {
+    // A shortcut shows the icon it names with the shell's arrow over it, as the shell's own views show it.
+    if (IsShortcutFile(widePath)) {
+        UniqueIcon shortcut = ShortcutIconWithArrow(widePath, SystemMetricForDpi(SM_CXICON, dpi));
+        return shortcut ? std::move(shortcut) : std::move(shellIcon);
+    }
     if (PlainPath(widePath).size() < MAX_PATH)
         return shellIcon;
     const std::optional<IconLocation> location = IconLocationOf(widePath);

@@ -13,6 +13,7 @@
 #include "platform/LateBound.h"
 #include "platform/Paths.h"
 #include "platform/ShellItems.h"
+#include "platform/ShortcutIcon.h"
 #include "platform/StoredIconAt.h"
 
 namespace {
@@ -87,13 +88,6 @@ std::optional<IconLocation> TypesIconLocation(const std::wstring& path)
     return IconLocationFromText(text, path);
 }
 
-bool IsShortcut(const std::wstring& path)
-{
-    const std::size_t dot = path.find_last_of(L'.');
-    return dot != std::wstring::npos && path.find(L'\\', dot) == std::wstring::npos &&
-           CompareStringOrdinal(path.c_str() + dot, -1, L".lnk", -1, TRUE) == CSTR_EQUAL;
-}
-
 // A shortcut's icon, without the arrow the shell draws over it: the icon the shortcut names, else its
 // target's. Nullopt where the file is no shortcut the shell can read, or names neither.
 std::optional<IconLocation> ShortcutsIconLocation(const std::wstring& path, int depth)
@@ -157,7 +151,7 @@ std::optional<IconLocation> IconLocationAt(const std::wstring& path, int depth)
 {
     const std::wstring plain = PlainPath(path);
     // A shortcut to a shortcut is followed once more, and no further.
-    if (IsShortcut(plain) && depth < 2) {
+    if (IsShortcutFile(plain) && depth < 2) {
         if (std::optional<IconLocation> icon = ShortcutsIconLocation(plain, depth))
             return icon;
     }

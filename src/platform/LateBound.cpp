@@ -131,6 +131,12 @@ HRESULT SHGetImageList(int list, REFIID wanted, void** images)
     return function ? function(list, wanted, images) : E_NOTIMPL;
 }
 
+int SHGetIconOverlayIndexW(LPCWSTR iconPath, int iconIndex)
+{
+    static auto* const function = Find<decltype(::SHGetIconOverlayIndexW)>("shell32.dll", "SHGetIconOverlayIndexW");
+    return function ? function(iconPath, iconIndex) : -1;
+}
+
 HRESULT AssocQueryStringW(ASSOCF flags, ASSOCSTR what, LPCWSTR association, LPCWSTR extra, LPWSTR out, DWORD* size)
 {
     static auto* const function = Find<decltype(::AssocQueryStringW)>("shlwapi.dll", "AssocQueryStringW");

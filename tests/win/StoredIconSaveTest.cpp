@@ -196,6 +196,43 @@ TEST_F(LongPathIcon, AModulePast260CharactersShowsItsOwnStoredIcon)
     EXPECT_EQ(ReadIconPicture(form_->Image1->Picture().Icon().Handle()), expected);
 }
 
+// A shortcut shows its target's stored icon with an arrow over its lower left corner, not the arrow
+// alone: the upper half is the target's picture as Windows' loader reads it from the target, and the
+// lower left quarter is drawn over.
+TEST_F(LongPathIcon, AShortcutShowsItsTargetsIconWithTheArrow)
+{
+    TempFolder folder;
+    const std::wstring target = folder / std::wstring(L"sette.exe");
+    ASSERT_TRUE(CopyFileW(Wide(BesideThisTest("seven_sizes_program.exe")).c_str(), target.c_str(), FALSE));
+    ASSERT_TRUE(MakeShortcut(folder / std::wstring(L"collegamento.lnk"), target));
+    OpenWindow(folder.Path());
+    SelectFile(*form_, "collegamento.lnk");
+
+    const int size = GetSystemMetrics(SM_CXICON);
+    const HMODULE module =
+        LoadLibraryExW(target.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_TRUE(module);
+    const UniqueIcon stored(static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0)));
+    FreeLibrary(module);
+    ASSERT_TRUE(stored);
+    const IconPicture expected = ReadIconPicture(stored.get());
+    const IconPicture shown = ReadIconPicture(form_->Image1->Picture().Icon().Handle());
+    ASSERT_EQ(shown.width, expected.width);
+    ASSERT_EQ(shown.height, expected.height);
+    int sameAbove = 0, differentBelow = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * size + x);
+            const bool same = shown.rgb[i] == expected.rgb[i] && shown.transparent[i] == expected.transparent[i];
+            if (y < size / 2)
+                sameAbove += same;
+            else if (x < size / 2)
+                differentBelow += !same;
+        }
+    EXPECT_EQ(sameAbove, size * size / 2) << "the upper half is not the target's picture";
+    EXPECT_GT(differentBelow, size) << "no arrow over the lower left corner";
+}
+
 INSTANTIATE_TEST_SUITE_P(RowsTypesAndDpis, StoredIconFile,
                          testing::Combine(testing::Values(Row::Notepad, Row::SevenSizes, Row::OneImageIco,
                                                           Row::TextFile, Row::Shortcut, Row::LongPath),
