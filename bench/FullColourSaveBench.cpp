@@ -1,7 +1,7 @@
-// Saving in full colour at every size, as the Save As dialog's "Icons, full colour, every size" saves a
-// capture: the captured file's icon at each size as the shell gives it, encoded into one icon file
-// (main/CaptureFiles.h); against the shell's own extraction of the same sizes alone, the icons got and
-// destroyed.
+// Saving in full colour, as the Save As dialog's "Icons, full colour, every size" saves a capture: the
+// icon the captured file stores, found where the shell says it is and written as one icon file
+// (main/CaptureFiles.h); against reading the group's bytes alone: the same location asked, and the
+// group and its images read from the file, nothing written.
 #include "Benches.h"
 #include "Folders.h"
 
@@ -10,40 +10,29 @@
 #include <string>
 #include <vector>
 
-#include "icon/FullColourIco.h"
-#include "icon/FullColourWriter.h"
+#include "icon/StoredIcons.h"
 #include "lists/FileListBox.h"
 #include "main/CaptureFiles.h"
 #include "main/Unit1.h"
 #include "platform/AnsiText.h"
 #include "platform/ComApartment.h"
 #include "platform/Handles.h"
-#include "platform/ShellIconAtSize.h"
+#include "platform/IconLocation.h"
+#include "platform/StoredIconAt.h"
 #include "vcl/Image.h"
 
 namespace {
 
-// In the order the save asks for them, the largest first: the shell's cost of a size depends on what
-// it was asked before.
-std::vector<UniqueIcon> ExtractEverySize(const std::wstring& path)
+// The bytes of the group's images, as the file stores them; 0 where nothing is stored.
+std::size_t ReadGroupAlone(const std::wstring& path)
 {
-    std::vector<UniqueIcon> icons(std::size(kFullColourIconSizes));
-    for (std::size_t i = icons.size(); i-- > 0;)
-        icons[i] = ShellIconAtSize(path, kFullColourIconSizes[i]);
-    return icons;
-}
-
-// The encoding alone, of the icons the shell gave at the sizes asked; where it gave another size (a
-// handler that answers at a size of its own) the save leaves that one out, and so does this.
-double SecondsToEncode(const std::wstring& path)
-{
-    const std::vector<UniqueIcon> icons = ExtractEverySize(path);
-    std::vector<HICON> handles;  // borrowed from icons
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        if (IconWidth(icons[i].get()) == kFullColourIconSizes[i])
-            handles.push_back(icons[i].get());
-    }
-    return handles.empty() ? 0 : Seconds([&] { WriteFullColourIconFile(handles); });
+    const std::optional<IconLocation> location = IconLocationOf(path);
+    const std::optional<StoredIcon> stored = location ? StoredIconAt(*location) : std::nullopt;
+    std::size_t bytes = 0;
+    if (stored)
+        for (const StoredIconImage& image : stored->images)
+            bytes += image.bytes.size();
+    return bytes;
 }
 
 // The count of images in the bytes of an icon file; 0 for bytes that are none.
@@ -70,12 +59,18 @@ void BenchFullColourSave(BenchTable& table, TForm1& form, const ReleasedPrograms
     list.SetDirectory(WideFromAnsi(folder));
     const int count = list.Count();
 
-    Rounds save, extraction, encoding;
+    // Only the files whose icon is stored are timed: for the others the save asks the shell for each size.
+    std::vector<int> storing;
+    for (int i = 0; i < count; ++i) {
+        list.SetItemIndex(i);
+        if (ReadGroupAlone(list.FileName()) > 0)
+            storing.push_back(i);
+    }
+    Rounds save, reading;
     bool saved = true;
-    int everySize = 0;
     for (int round = 0; round < 7; ++round) {
-        double saving = 0, extracting = 0, encodingAlone = 0;
-        for (int i = 0; i < count; ++i) {
+        double saving = 0, readingAlone = 0;
+        for (int i : storing) {
             // Captured as the user captures it, then saved as the program saves it.
             list.SetItemIndex(i);
             form.FileListBox1Click(&list);
@@ -83,28 +78,25 @@ void BenchFullColourSave(BenchTable& table, TForm1& form, const ReleasedPrograms
             auto saveOnce = [&] {
                 std::vector<std::uint8_t> bytes;
                 saving += Seconds([&] {
-                    bytes = CaptureFileBytes(form.Image1->Picture().Icon(), path, CaptureFileType::FullColourIcon);
+                    bytes = CaptureFileBytes(form.Image1->Picture().Icon(), CaptureSource{path, std::nullopt},
+                                             CaptureFileType::FullColourIcon);
                 });
-                const int images = ImagesIn(bytes);
-                saved = saved && images > 0;
-                everySize += round == 0 && images == static_cast<int>(std::size(kFullColourIconSizes));
+                saved = saved && ImagesIn(bytes) > 0;
             };
-            InTurns(round, saveOnce, [&] { extracting += Seconds([&] { ExtractEverySize(path); }); });
-            encodingAlone += SecondsToEncode(path);
+            std::size_t read = 0;
+            InTurns(round, saveOnce, [&] { readingAlone += Seconds([&] { read = ReadGroupAlone(path); }); });
+            saved = saved && read > 0;
         }
-        save.Add(saving / count);
-        extraction.Add(extracting / count);
-        encoding.Add(encodingAlone / count);
+        const double files = storing.empty() ? 1.0 : static_cast<double>(storing.size());
+        save.Add(saving / files);
+        reading.Add(readingAlone / files);
     }
-    table.Add("every full-colour save gave an icon file (1 = yes)", saved && count > 0 ? 1.0 : 0.0, "",
-              Target::Exactly(1));
-    table.Add("full-colour files holding all four sizes, of " + std::to_string(count) + " files saved",
-              static_cast<double>(everySize), "", Target::None());
-    table.Add("saving in full colour at every size: ms per file", save.Times(1000), "ms", Target::None());
-    table.Add("the shell's extraction of the same sizes alone: ms per file", extraction.Times(1000), "ms",
+    table.Add("every full-colour save of a stored group gave an icon file (1 = yes)",
+              saved && !storing.empty() ? 1.0 : 0.0, "", Target::Exactly(1));
+    table.Add("files whose icon is stored, of " + std::to_string(count), static_cast<double>(storing.size()), "",
               Target::None());
-    table.Add("of the save, the encoding alone of the icons the shell gave: ms per file", encoding.Times(1000), "ms",
-              Target::None());
-    table.Add("saving in full colour at every size / the shell's extraction of the same sizes alone",
-              save.Per(extraction), "x", Target::AtMost(1.2));
+    table.Add("saving the stored group: ms per file", save.Times(1000), "ms", Target::None());
+    table.Add("reading the group's bytes alone (its location asked, its images read): ms per file", reading.Times(1000),
+              "ms", Target::None());
+    table.Add("saving the stored group / reading the group's bytes alone", save.Per(reading), "x", Target::AtMost(1.2));
 }

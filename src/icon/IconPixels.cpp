@@ -40,7 +40,7 @@ BgraImage ReadIconPixels(HICON icon)
     const UniqueBitmap colour(iconInfo.hbmColor);
     const UniqueBitmap mask(iconInfo.hbmMask);
     BITMAP size{};
-    if (!colour || !mask || !::GetObjectA(colour.get(), sizeof(size), &size) || size.bmWidth <= 0 || size.bmHeight <= 0)
+    if (!colour || !mask || !::GetObjectW(colour.get(), sizeof(size), &size) || size.bmWidth <= 0 || size.bmHeight <= 0)
         NotValid();
 
     // A memory DC keeps its default palette: the colours are read as plain RGB.

@@ -51,7 +51,7 @@ std::vector<std::uint8_t> WriteIconFile(HICON icon)
         throw EInvalidGraphic(L"Bitmap image is not valid");
 
     BITMAP size{};
-    ::GetObjectA(colour.get(), sizeof(size), &size);
+    ::GetObjectW(colour.get(), sizeof(size), &size);
     const LONG width = size.bmWidth;
     const LONG height = size.bmHeight;
     if (!IsEncodableIconSize(width, height))

@@ -5,8 +5,12 @@
 #include "icon/FullColourIco.h"
 #include "icon/FullColourWriter.h"
 #include "icon/Icon.h"
+#include "icon/IconPixels.h"
+#include "icon/PngEncoder.h"
+#include "icon/StoredIcons.h"
 #include "platform/Errors.h"
 #include "platform/ShellIconAtSize.h"
+#include "platform/StoredIconAt.h"
 
 namespace {
 
@@ -28,8 +32,9 @@ void AddImages(FullColourImages& images, const TIcon& shown, const std::wstring&
         return own.get();
     };
     if (!sourcePath.empty()) {
+        const ShellIcons shell(sourcePath);
         for (auto size = std::rbegin(kFullColourIconSizes); size != std::rend(kFullColourIconSizes); ++size) {
-            if (!images.AddOfSize(ShellIconAtSize(sourcePath, *size).get(), *size) && IconWidth(ownImage()) == *size)
+            if (!images.AddOfSize(shell.AtSize(*size).get(), *size) && IconWidth(ownImage()) == *size)
                 images.Add(ownImage());
             if (type == CaptureFileType::Png && !images.Empty())
                 return;
@@ -37,6 +42,20 @@ void AddImages(FullColourImages& images, const TIcon& shown, const std::wstring&
     }
     if (images.Empty())
         images.Add(ownImage());
+}
+
+// The file of the stored icon in the type asked for.
+std::vector<std::uint8_t> StoredIconBytes(const StoredIcon& stored, CaptureFileType type)
+{
+    if (type == CaptureFileType::FullColourIcon)
+        return StoredIconFile(stored);
+    const StoredIconImage& largest = stored.images[*LargestStoredImage(stored)];
+    if (largest.IsPng())
+        return largest.bytes;
+    const UniqueIcon image = IconOfStoredImage(largest);
+    if (!image)
+        throw EInvalidGraphic(L"Icon image is not valid");
+    return EncodePng(ReadIconPixels(image.get()));
 }
 
 }  // namespace
@@ -53,11 +72,20 @@ CaptureFileType CaptureFileTypeOf(int filterIndex)
     }
 }
 
-std::vector<std::uint8_t> CaptureFileBytes(TIcon& shown, const std::wstring& sourcePath, CaptureFileType type)
+std::vector<std::uint8_t> CaptureFileBytes(TIcon& shown, const CaptureSource& source, CaptureFileType type)
 {
     if (type == CaptureFileType::SixteenColourIcon)
         return shown.SaveBytes();
+    if (!shown.HasHandle() && !shown.HasBytes())
+        throw EInvalidGraphic(L"Icon image is not valid");
+    if (!source.path.empty() || source.icon) {
+        const std::optional<IconLocation> location = source.icon ? source.icon : IconLocationOf(source.path);
+        if (location) {
+            if (const std::optional<StoredIcon> stored = StoredIconAt(*location))
+                return StoredIconBytes(*stored, type);
+        }
+    }
     FullColourImages images;
-    AddImages(images, shown, sourcePath, type);
+    AddImages(images, shown, source.path, type);
     return type == CaptureFileType::Png ? images.LargestAsPng() : images.IconFile();
 }

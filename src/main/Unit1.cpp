@@ -10,9 +10,12 @@
 #include "platform/Dpi.h"
 #include "platform/FileReplace.h"
 #include "platform/Handles.h"
+#include "platform/IconLocation.h"
 #include "platform/Paths.h"
 #include "platform/ShellFileInfo.h"
 #include "platform/ShellIconAtSize.h"
+#include "platform/ShortcutIcon.h"
+#include "platform/StoredIconAt.h"
 #include "resources/resource.h"
 #include "vcl/Application.h"
 #include "vcl/BitBtn.h"
@@ -78,6 +81,24 @@ UniqueIcon LargeIconAtDpi(UniqueIcon shellIcon, const std::wstring& widePath, in
         return shellIcon;
     UniqueIcon sized = ShellIconAtSize(widePath, size);
     return sized ? std::move(sized) : std::move(shellIcon);
+}
+
+// The icon shown for a file whose path the shell cannot parse (MAX_PATH and longer), where the shell's
+// answer is a generic one: the icon stored where the file's icon is (the file itself, or its type's
+// own icon), drawn at the large-icon size; the shell's where nothing is stored.
+UniqueIcon IconPastTheShellsReach(UniqueIcon shellIcon, const std::wstring& widePath, int dpi)
+{
+    // A shortcut shows the icon it names with the shell's arrow over it, as the shell's own views show it.
+    if (IsShortcutFile(widePath)) {
+        UniqueIcon shortcut = ShortcutIconWithArrow(widePath, SystemMetricForDpi(SM_CXICON, dpi));
+        return shortcut ? std::move(shortcut) : std::move(shellIcon);
+    }
+    if (PlainPath(widePath).size() < MAX_PATH)
+        return shellIcon;
+    const std::optional<IconLocation> location = IconLocationOf(widePath);
+    const std::optional<StoredIcon> stored = location ? StoredIconAt(*location) : std::nullopt;
+    UniqueIcon drawn = stored ? IconOfStoredIcon(*stored, SystemMetricForDpi(SM_CXICON, dpi)) : UniqueIcon();
+    return drawn ? std::move(drawn) : std::move(shellIcon);
 }
 
 }  // namespace
@@ -167,8 +188,9 @@ void TForm1::FileListBox1Click(TComponent*)
             size = std::to_wstring(bytes.QuadPart);
     }
 
-    Image1->Picture().Icon().SetHandle(LargeIconAtDpi(std::move(info.icon), path, Image1->Dpi()));
-    capturedFile_ = path;
+    Image1->Picture().Icon().SetHandle(
+        IconPastTheShellsReach(LargeIconAtDpi(std::move(info.icon), path, Image1->Dpi()), path, Image1->Dpi()));
+    capture_ = CaptureSource{path, std::nullopt};
     lblDisplayName->SetCaption(FieldText(info.szDisplayName));
     lblTypeName->SetCaption(FieldText(info.szTypeName));
     lblSize->SetCaption(size);
@@ -188,7 +210,7 @@ void TForm1::BitBtn1Click(TComponent*)
     // The bytes are complete before any file is touched. Those of the first type stay with the capture
     // for the next save; the others are made again from the captured file at each save.
     const std::vector<std::uint8_t> bytes =
-        CaptureFileBytes(Image1->Picture().Icon(), capturedFile_, CaptureFileTypeOf(SaveDialog1->FilterIndex));
+        CaptureFileBytes(Image1->Picture().Icon(), capture_, CaptureFileTypeOf(SaveDialog1->FilterIndex));
     ReplaceFileContents(path, bytes);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "main/CaptureFiles.h"
 #include "platform/ShellWarmUp.h"
 #include "vcl/Form.h"
 
@@ -53,7 +54,7 @@ protected:
 
 private:
     // The wide path of the file the shown icon was captured from; empty for the placeholder.
-    std::wstring capturedFile_;
+    CaptureSource capture_;  // what the save reads: the file captured, and its icon where one was chosen
     // Started once the new window is shown and painted (see WndProc).
     ShellWarmUp shellWarmUp_;
 };

@@ -127,6 +127,18 @@ HRESULT SHGetImageList(int list, REFIID wanted, void** images)
     return function ? function(list, wanted, images) : E_NOTIMPL;
 }
 
+int SHGetIconOverlayIndexW(LPCWSTR iconPath, int iconIndex)
+{
+    static auto* const function = Find<decltype(::SHGetIconOverlayIndexW)>("shell32.dll", "SHGetIconOverlayIndexW");
+    return function ? function(iconPath, iconIndex) : -1;
+}
+
+HRESULT AssocQueryStringW(ASSOCF flags, ASSOCSTR what, LPCWSTR association, LPCWSTR extra, LPWSTR out, DWORD* size)
+{
+    static auto* const function = Find<decltype(::AssocQueryStringW)>("shlwapi.dll", "AssocQueryStringW");
+    return function ? function(flags, what, association, extra, out, size) : E_NOTIMPL;
+}
+
 typedef BOOLEAN WINAPI RtlAreLongPathsEnabledFunction();
 
 BOOLEAN RtlAreLongPathsEnabled()

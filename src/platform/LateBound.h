@@ -12,6 +12,7 @@
 #include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
+#include <shlwapi.h>
 
 namespace late {
 
@@ -36,6 +37,8 @@ BOOLEAN RtlAreLongPathsEnabled();
 HRESULT SHDefExtractIconW(LPCWSTR iconFile, int index, UINT flags, HICON* large, HICON* small, UINT sizes);
 // Exported by name from Windows Vista on (by ordinal 727 only on XP, which the program does not serve).
 HRESULT SHGetImageList(int list, REFIID wanted, void** images);
+int SHGetIconOverlayIndexW(LPCWSTR iconPath, int iconIndex);
+HRESULT AssocQueryStringW(ASSOCF flags, ASSOCSTR what, LPCWSTR association, LPCWSTR extra, LPWSTR out, DWORD* size);
 
 // What Windows knows of a window's DPI, from the versions that have each function on (10 1607 for
 // the three of user32, 8.1 for shcore's); each answers 0 (FALSE, or an error) where it is missing.

@@ -14,7 +14,7 @@
 namespace {
 
 // Where the handler says the icon is, and how to read it from there.
-struct IconLocation {
+struct HandlersLocation {
     wchar_t file[MAX_PATH] = L"";
     int index = 0;
     UINT flags = 0;  // GIL_NOTFILENAME, GIL_SIMULATEDOC...
@@ -22,7 +22,7 @@ struct IconLocation {
 
 // The icon at `location` read at `size`, as the shell reads it for a handler that leaves the reading to
 // its caller; the flags ask for what the handler wants done with it (a document page drawn around it).
-UniqueIcon IconAtLocation(const IconLocation& location, int size)
+UniqueIcon IconAtLocation(const HandlersLocation& location, int size)
 {
     HICON icon = nullptr;
     if (late::SHDefExtractIconW(location.file, location.index, location.flags, &icon, nullptr,
@@ -77,20 +77,43 @@ UniqueIcon SystemImageListIcon(PCIDLIST_ABSOLUTE item, int size)
     return UniqueIcon();
 }
 
-// The icon as the item's icon handler gives it at `size`; it may be of another size.
-UniqueIcon HandlerIcon(PCIDLIST_ABSOLUTE item, int size)
-{
-    const UniqueCom<IExtractIconW> handler = IconHandlerOf(item);
-    if (!handler)
-        return UniqueIcon();
-    IconLocation location;
-    // S_FALSE: the handler names no icon, and the shell shows its default one.
-    if (handler->GetIconLocation(GIL_FORSHELL, location.file, MAX_PATH, &location.index, &location.flags) != S_OK)
-        return UniqueIcon();
+}  // namespace
 
+struct ShellIcons::Asked {
+    UniqueItemIdList item;
+    UniqueCom<IExtractIconW> handler;
+    HandlersLocation location;
+    bool located = false;
+};
+
+ShellIcons::ShellIcons(const std::wstring& widePath) : asked_(std::make_unique<Asked>())
+{
+    // The shell's parser takes no `\\?\` path, and past MAX_PATH it may make an item of a path it has
+    // cut short: such a file has no item to ask.
+    const std::wstring path = WideLongPath(widePath);
+    if (path.size() >= MAX_PATH)
+        return;
+    asked_->item = ItemListOf(path);
+    if (!asked_->item)
+        return;
+    asked_->handler = IconHandlerOf(asked_->item.get());
+    // S_FALSE: the handler names no icon, and the shell shows its default one.
+    asked_->located =
+        asked_->handler && asked_->handler->GetIconLocation(GIL_FORSHELL, asked_->location.file, MAX_PATH,
+                                                            &asked_->location.index, &asked_->location.flags) == S_OK;
+}
+
+ShellIcons::~ShellIcons() = default;
+
+// The icon as the item's icon handler gives it at `size`; it may be of another size.
+UniqueIcon ShellIcons::HandlerIcon(int size) const
+{
+    if (!asked_->located)
+        return UniqueIcon();
+    const HandlersLocation& location = asked_->location;
     HICON drawn = nullptr;
-    const HRESULT extracted = handler->Extract(location.file, static_cast<UINT>(location.index), &drawn, nullptr,
-                                               MAKELONG(size, GetSystemMetrics(SM_CXSMICON)));
+    const HRESULT extracted = asked_->handler->Extract(location.file, static_cast<UINT>(location.index), &drawn,
+                                                       nullptr, MAKELONG(size, GetSystemMetrics(SM_CXSMICON)));
     if (extracted == S_FALSE)
         return IconAtLocation(location, size);
     UniqueIcon own(drawn);
@@ -113,25 +136,22 @@ UniqueIcon HandlerIcon(PCIDLIST_ABSOLUTE item, int size)
     return own;
 }
 
-}  // namespace
-
-UniqueIcon ShellIconAtSize(const std::wstring& widePath, int size)
+UniqueIcon ShellIcons::AtSize(int size) const
 {
-    // The shell's parser takes no `\\?\` path, and past MAX_PATH it may make an item of a path it has
-    // cut short: such a file has no item to ask.
-    const std::wstring path = WideLongPath(widePath);
-    if (path.size() >= MAX_PATH)
+    if (!asked_->item)
         return UniqueIcon();
-    const UniqueItemIdList item = ItemListOf(path);
-    if (!item)
-        return UniqueIcon();
-    UniqueIcon drawn = HandlerIcon(item.get(), size);
+    UniqueIcon drawn = HandlerIcon(size);
     if (IconWidth(drawn.get()) == size)
         return drawn;
     // A handler that draws at a size of its own (Wine's, for the shell's default icons) leaves the size
     // to the lists the shell's views draw from.
-    UniqueIcon listed = SystemImageListIcon(item.get(), size);
+    UniqueIcon listed = SystemImageListIcon(asked_->item.get(), size);
     return listed ? std::move(listed) : std::move(drawn);
+}
+
+UniqueIcon ShellIconAtSize(const std::wstring& widePath, int size)
+{
+    return ShellIcons(widePath).AtSize(size);
 }
 
 int IconWidth(HICON icon)

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/Handles.h"
@@ -15,6 +16,24 @@
 // its own size. None where the shell makes no item of the file (a path past MAX_PATH) or gives no icon
 // for it.
 UniqueIcon ShellIconAtSize(const std::wstring& widePath, int size);
+
+// The same for several sizes of one file: the path is parsed, and its icon handler found and asked where
+// the icon is, once, and each size is then extracted from that handler.
+class ShellIcons {
+public:
+    explicit ShellIcons(const std::wstring& widePath);
+    ~ShellIcons();
+    ShellIcons(const ShellIcons&) = delete;
+    ShellIcons& operator=(const ShellIcons&) = delete;
+
+    UniqueIcon AtSize(int size) const;
+
+private:
+    struct Asked;
+    std::unique_ptr<Asked> asked_;
+
+    UniqueIcon HandlerIcon(int size) const;
+};
 
 // The width of the icon's image; 0 for a handle that is no icon.
 int IconWidth(HICON icon);

@@ -138,28 +138,57 @@ def save_as_type(program: Program, target: str, type_index: int) -> None:
     program.keys("Return")
 
 
+def stored_text_icon() -> bytes:
+    """The icon a text file's type stores, as icoutils extract it: Wine's shell names the first icon group
+    of its shell32.dll for a text file (a type without a DefaultIcon of its own), read here from the
+    prefix's copy that the program's build runs against."""
+    folder = "syswow64" if os.environ.get("ZEFIROLO_TARGET") == "win32" else "system32"
+    shell32 = os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows", folder, "shell32.dll")
+    listing = subprocess.run(["wrestool", "-l", "-t", "14", shell32], capture_output=True, text=True).stdout
+    first = re.search(r"--name=('[^']*'|\d+)", listing)
+    if not first:
+        raise Failure(f"wrestool lists no icon group in {shell32}")
+    extracted = subprocess.run(["wrestool", "-x", "-t", "14", f"--name={first[1].strip(chr(39))}", shell32],
+                               capture_output=True).stdout
+    if not extracted:
+        raise Failure(f"wrestool extracts nothing of {shell32}")
+    return extracted
+
+
+def icon_images(data: bytes) -> list:
+    """[(directory entry without its offset, image bytes)] of an icon file."""
+    import struct
+    _, kind, count = struct.unpack_from("<HHH", data)
+    if kind != 1:
+        raise Failure("not an icon file")
+    images = []
+    for i in range(count):
+        entry = data[6 + 16 * i:22 + 16 * i]
+        size, offset = struct.unpack_from("<II", entry, 8)
+        images.append((entry[:12], data[offset:offset + size]))
+    return images
+
+
 def read_saved_type(path: str, type_index: int) -> str:
-    """The file saved as the type, read by Pillow: the 16-colour icon of 32 pixels; the full-colour icon
-    at 16, 32, 48 and 256 pixels (the sizes the shell gives a text file's icon), each with its alpha;
-    the PNG of 256 pixels with its alpha."""
+    """The file saved as the type: the 16-colour icon of 32 pixels, read by Pillow; the full-colour icon,
+    image for image the icon the text file's type stores, as wrestool extracts it; the PNG, that icon's
+    largest image, stored as PNG, byte for byte."""
     if type_index == 0:
         return read_by_pillow(path)
-    from PIL import Image
-    image = Image.open(path)
-    expected_format = "ICO" if type_index == 1 else "PNG"
-    if image.format != expected_format:
-        raise Failure(f"Pillow reads a {image.format}, not a {expected_format}")
-    sizes = sorted(image.info["sizes"]) if type_index == 1 else [image.size]
-    wanted = [(16, 16), (32, 32), (48, 48), (256, 256)] if type_index == 1 else [(256, 256)]
-    if sizes != wanted:
-        raise Failure(f"Pillow reads the sizes {sizes}, not {wanted}")
-    for size in sizes:
-        if type_index == 1:
-            image.size = size
-        alphas = {alpha for (_, _, _, alpha) in image.convert("RGBA").getdata()}
-        if not (0 in alphas and 255 in alphas):
-            raise Failure(f"{size}: no clear and opaque pixels both; the alpha was lost")
-    return f"Pillow: {image.format} of {sizes}"
+    with open(path, "rb") as saved_file:
+        saved = saved_file.read()
+    stored = icon_images(stored_text_icon())
+    if type_index == 1:
+        ours = icon_images(saved)
+        if ours != stored:
+            raise Failure(f"{len(ours)} images unlike the {len(stored)} stored ones (entries or bytes differ)")
+        return f"wrestool: the {len(stored)} stored images, image for image"
+    largest = max(stored, key=lambda image: ((image[0][0] or 256) * (image[0][1] or 256), image[0][6]))
+    if not largest[1].startswith(b"\x89PNG"):
+        raise Failure("the stored icon's largest image is no PNG")
+    if saved != largest[1]:
+        raise Failure(f"{len(saved)} bytes, not the {len(largest[1])} of the stored PNG")
+    return f"wrestool: the stored PNG of {len(saved)} bytes, byte for byte"
 
 
 def select_first_file(program: Program, way: str) -> None:

@@ -155,7 +155,8 @@ TEST_F(DpiChange, ThePlaceholderIsDrawnAtTheLargeIconSizeOfEachDpiCentredAndSave
         EXPECT_EQ(place.y, (frame.bottom - size) / 2);
         EXPECT_EQ(Captured().SaveBytes(), stored);
         // In the full-colour types, its own one 32 x 32 image, whatever size it is drawn at.
-        const auto entries = ParseIcoFile(CaptureFileBytes(Captured(), L"", CaptureFileType::FullColourIcon));
+        const auto entries =
+            ParseIcoFile(CaptureFileBytes(Captured(), CaptureSource{}, CaptureFileType::FullColourIcon));
         ASSERT_TRUE(entries.has_value());
         ASSERT_EQ(entries->size(), 1u);
         EXPECT_EQ(entries->front().width, 32);

@@ -1,9 +1,11 @@
-// The full-colour file types against real icons: the many-coloured program's icon and a text file's
-// icon as the shell gives them at each size, and the placeholder's one image, saved from the real window
+// The full-colour file types against real icons: the many-coloured program's stored icon (its one
+// 32 x 32 image of 32 bits with alpha) and the placeholder's one image, saved from the real window
 // as a full-colour icon file and as a PNG file. Each file is read back by Windows' own loaders (LoadImageW for the icon
 // file at each size it holds, CreateIconFromResourceEx for the PNG) and compared, pixel and alpha, with
 // the icon it was made from. The same files, with the pixels expected of them, are left for the readers
 // outside Windows (tests/readers) in the folder ZEFIROLO_ARTIFACT_DIR names, by the readers' own run.
+// A text file, whose type's stored icon holds 8- and 4-bit images too, is checked against wrestool in
+// StoredIconSaveTest.
 #include "ColouredFiles.h"
 #include "FileSelection.h"
 #include "Fixtures.h"
@@ -110,7 +112,7 @@ testing::AssertionResult ShowsTheSame(const Shown& loaded, const Shown& source, 
 // ---- The icons written ---------------------------------------------------------------------------------
 
 enum class FileType { FullColourIco, Png };
-enum class Source { ColouredProgram, TextFile, Placeholder };
+enum class Source { ColouredProgram, Placeholder };
 
 const char* NameOf(FileType type)
 {
@@ -121,8 +123,6 @@ const char* NameOf(Source source)
     switch (source) {
     case Source::ColouredProgram:
         return "ColouredProgram";
-    case Source::TextFile:
-        return "TextFile";
     case Source::Placeholder:
         break;
     }
@@ -163,23 +163,21 @@ protected:
         std::string path;
         if (source == Source::ColouredProgram)
             path = testing_support::AddColouredProgram(folder_, "colori.exe");
-        else if (source == Source::TextFile)
-            path = folder_.AddFile("appunti.txt", "testo");
         OpenWindow(folder_.Path());
         if (source == Source::Placeholder) {
             icons_.push_back(PlaceholderIcon());
         } else {
             testing_support::SelectFile(*form_, path.substr(path.find_last_of('\\') + 1));
-            // Each size the shell gives.
+            // The program's own many-coloured picture is shown, not the generic icon of a program.
             const UniqueIcon shown = testing_support::ShellIconOfSize(path, ::GetSystemMetrics(SM_CXICON));
             ASSERT_TRUE(shown) << "no icon shown";
-            if (source == Source::ColouredProgram) {
-                // The program's own many-coloured picture, not the generic icon of a program.
-                ASSERT_GE(testing_support::ReadIconPicture(shown.get()).OpaqueColours(), 100u);
-            }
-            for (int size : kFullColourIconSizes)
-                if (UniqueIcon sized = testing_support::ShellIconOfSize(path, size))
-                    icons_.push_back(std::move(sized));
+            ASSERT_GE(testing_support::ReadIconPicture(shown.get()).OpaqueColours(), 100u);
+            // The file holds the icon the program stores: the one 32 x 32 image of the icon file it was
+            // built with, as Windows' own loader reads that file.
+            icons_.push_back(UniqueIcon(
+                static_cast<HICON>(::LoadImageA(nullptr, testing_support::BesideThisTest("coloured.ico").c_str(),
+                                                IMAGE_ICON, 32, 32, LR_LOADFROMFILE))));
+            ASSERT_TRUE(icons_.back()) << "coloured.ico not read";
         }
         ASSERT_FALSE(icons_.empty()) << "no source icon";
         for (const UniqueIcon& icon : icons_)
@@ -258,8 +256,7 @@ TEST_P(FullColourFile, IsLeftForTheReadersOutsideWindows)
 
 INSTANTIATE_TEST_SUITE_P(TypesAndIcons, FullColourFile,
                          testing::Combine(testing::Values(FileType::FullColourIco, FileType::Png),
-                                          testing::Values(Source::ColouredProgram, Source::TextFile,
-                                                          Source::Placeholder)),
+                                          testing::Values(Source::ColouredProgram, Source::Placeholder)),
                          [](const testing::TestParamInfo<Case>& c) {
                              return std::string(NameOf(std::get<FileType>(c.param))) + "_" +
                                     NameOf(std::get<Source>(c.param));
