@@ -33,6 +33,7 @@ public:
     // hold it), the items are built again and the file list follows. A folder that cannot be entered
     // leaves the list where it was.
     void SetDirectory(const std::string& folder);
+    void SetDirectory(const std::wstring& folder) { Open(folder); }
     // Opens the system's current folder on the drive `letter`, in the same way.
     void SetDrive(char letter);
 

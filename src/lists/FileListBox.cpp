@@ -116,6 +116,13 @@ void TFileListBox::SetItemIndex(int index)
     SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
+bool TFileListBox::SelectName(const std::wstring& name)
+{
+    const LRESULT found = names_.Size() ? FindItem(static_cast<WPARAM>(-1), name, true) : LB_ERR;
+    SetItemIndex(found == LB_ERR ? -1 : static_cast<int>(found));
+    return found != LB_ERR;
+}
+
 std::string TFileListBox::Item(int index) const
 {
     const std::optional<std::size_t> held = HeldItem(index);

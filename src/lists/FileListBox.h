@@ -56,6 +56,13 @@ public:
     std::wstring WideFileName() const;
 
     void SetItemIndex(int index);
+    // Selects the item named `name`, as the list compares names; false (and nothing selected) when
+    // there is none.
+    bool SelectName(const std::wstring& name);
+    // Reads the folder's files again: files may have come since it was read.
+    void ReadAgain() { ReadFileNames(); }
+    // Whether the typing search is amid a prefix.
+    bool Typing() const { return search_.Typing(clock_()); }
     std::string Item(int index) const override;
 
     // Raised for every selection the user makes, also of the item already selected.

@@ -16,6 +16,8 @@ public:
     // One character message; `now` is a millisecond clock that may wrap around.
     Outcome Press(char character, std::uint32_t now);
     const std::string& Prefix() const { return prefix_; }
+    // Whether a prefix is being typed at `now`: one was begun and its pause has not run out.
+    bool Typing(std::uint32_t now) const { return started_ && !prefix_.empty() && now - last_ < kTimeoutMs; }
 
 private:
     std::string prefix_;

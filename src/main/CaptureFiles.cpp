@@ -6,6 +6,7 @@
 #include "icon/FullColourWriter.h"
 #include "icon/Icon.h"
 #include "platform/Errors.h"
+#include "platform/IconChooser.h"
 #include "platform/ShellIconAtSize.h"
 
 namespace {
@@ -15,7 +16,8 @@ namespace {
 // icon of another size than asked is never taken for that size. The largest are asked first: the PNG
 // encoding of the 256-pixel image then runs while the shell gives the others, and a PNG file needs
 // no more than the largest.
-void AddImages(FullColourImages& images, const TIcon& shown, const std::wstring& sourcePath, CaptureFileType type)
+void AddImages(FullColourImages& images, const TIcon& shown, const std::wstring& sourcePath, CaptureFileType type,
+               const std::optional<IconLocation>& chosen)
 {
     if (!shown.HasHandle() && !shown.HasBytes())
         throw EInvalidGraphic(L"Icon image is not valid");
@@ -27,9 +29,12 @@ void AddImages(FullColourImages& images, const TIcon& shown, const std::wstring&
             throw EInvalidGraphic(L"Icon image is not valid");
         return own.get();
     };
-    if (!sourcePath.empty()) {
+    auto imageOfSize = [&](int size) {
+        return chosen ? IconAtLocation(*chosen, size) : ShellIconAtSize(sourcePath, size);
+    };
+    if (!sourcePath.empty() || chosen) {
         for (auto size = std::rbegin(kFullColourIconSizes); size != std::rend(kFullColourIconSizes); ++size) {
-            if (!images.AddOfSize(ShellIconAtSize(sourcePath, *size).get(), *size) && IconWidth(ownImage()) == *size)
+            if (!images.AddOfSize(imageOfSize(*size).get(), *size) && IconWidth(ownImage()) == *size)
                 images.Add(ownImage());
             if (type == CaptureFileType::Png && !images.Empty())
                 return;
@@ -53,11 +58,12 @@ CaptureFileType CaptureFileTypeOf(int filterIndex)
     }
 }
 
-std::vector<std::uint8_t> CaptureFileBytes(TIcon& shown, const std::wstring& sourcePath, CaptureFileType type)
+std::vector<std::uint8_t> CaptureFileBytes(TIcon& shown, const std::wstring& sourcePath, CaptureFileType type,
+                                           const std::optional<IconLocation>& chosen)
 {
     if (type == CaptureFileType::SixteenColourIcon)
         return shown.SaveBytes();
     FullColourImages images;
-    AddImages(images, shown, sourcePath, type);
+    AddImages(images, shown, sourcePath, type, chosen);
     return type == CaptureFileType::Png ? images.LargestAsPng() : images.IconFile();
 }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/IconLocation.h"
 
 class TIcon;
 
@@ -22,5 +25,7 @@ CaptureFileType CaptureFileTypeOf(int filterIndex);
 // each size the shell gives it at (16, 32, 48 and 256 pixels), and at the size of the image shown where
 // the shell gives none at that size; the placeholder is written as its own one image. The calling
 // thread must belong to a COM apartment. Raises EInvalidGraphic for an empty capture, or an image that
-// cannot be read or encoded.
-std::vector<std::uint8_t> CaptureFileBytes(TIcon& shown, const std::wstring& sourcePath, CaptureFileType type);
+// cannot be read or encoded. An icon chosen at `chosen` among a file's icons is saved from there, at
+// each of those sizes the file gives it at.
+std::vector<std::uint8_t> CaptureFileBytes(TIcon& shown, const std::wstring& sourcePath, CaptureFileType type,
+                                           const std::optional<IconLocation>& chosen = std::nullopt);

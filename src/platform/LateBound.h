@@ -37,6 +37,13 @@ BOOLEAN RtlAreLongPathsEnabled();
 HRESULT SHDefExtractIconW(LPCWSTR iconFile, int index, UINT flags, HICON* large, HICON* small, UINT sizes);
 // Exported by name from Windows Vista on (by ordinal 727 only on XP, which the program does not serve).
 HRESULT SHGetImageList(int list, REFIID wanted, void** images);
+// Files dropped on a window from the shell.
+void DragAcceptFiles(HWND window, BOOL accept);
+UINT DragQueryFileW(HDROP drop, UINT index, LPWSTR file, UINT length);
+void DragFinish(HDROP drop);
+// The shell's icon chooser: exported by name on newer Windows, by ordinal 62 alone on older; 0 (no
+// choice) where neither is found.
+int PickIconDlg(HWND owner, PWSTR iconFile, UINT length, int* index);
 
 // What Windows knows of a window's DPI, from the versions that have each function on (10 1607 for
 // the three of user32, 8.1 for shcore's); each answers 0 (FALSE, or an error) where it is missing.
