@@ -18,6 +18,7 @@
 //                                    desktop's taskbar (its buttons keep no text of their own)
 //   ui_probe menu                    waits until a menu pops up on the desktop
 //   ui_probe no-menu                 waits until no menu shows on the desktop
+//   ui_probe menu-rect               the screen rectangle of the menu that pops up
 //   ui_probe clipboard FOLDER        writes what the clipboard holds as CF_DIBV5, CF_DIB and "PNG" into
 //                                    dibv5.bin, dib.bin and png.bin in FOLDER (each missing format, no
 //                                    file), and prints the button face colour as RRGGBB
@@ -605,6 +606,21 @@ int main(int argc, char** argv)
     }
     if (command == "menu" && argc == 2)
         return WaitFor(MenuShown) ? 0 : 1;
+    if (command == "menu-rect" && argc == 2) {
+        HWND menu = nullptr;
+        auto shown = [&] {
+            for (HWND top : Children(GetDesktopWindow()))
+                if (ClassName(top) == "#32768" && IsWindowVisible(top))
+                    return (menu = top) != nullptr;
+            return false;
+        };
+        if (!WaitFor(shown))
+            return 1;
+        RECT rect{};
+        GetWindowRect(menu, &rect);
+        std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom);
+        return 0;
+    }
     if (command == "no-menu" && argc == 2)
         return WaitFor([] { return !MenuShown(); }) ? 0 : 1;
     if (command == "empty-clipboard" && argc == 2) {

@@ -15,6 +15,7 @@
 #include "DialogWatcher.h"
 #include "FileSelection.h"
 #include "MainWindow.h"
+#include "SaveAsDriver.h"
 #include "icon/Icon.h"
 #include "lists/DirectoryListBox.h"
 #include "lists/DriveComboBox.h"
@@ -505,7 +506,7 @@ std::wstring ShellModule()
     return std::wstring(folder) + L"\\shell32.dll";
 }
 
-TEST_F(IconMenuTest, TheChooserOpensOnTheFileAndItsChoiceIsShown)
+TEST_F(IconMenuTest, TheChooserOpensOnTheFileAndItsChoiceIsShownAndSaved)
 {
     AddColouredProgram(start_, "colorato.exe");
     Open();
@@ -538,6 +539,14 @@ TEST_F(IconMenuTest, TheChooserOpensOnTheFileAndItsChoiceIsShown)
     EXPECT_NE(Differences(ReadIconBgra(Icon().Handle()), before), 0);
     ASSERT_TRUE(form_->ChosenLocation().has_value());
     EXPECT_EQ(form_->ChosenLocation()->index, 3);
+
+    // Saved in full colour, its 32-pixel image is the chosen icon's, as Windows' own loader reads the file.
+    const auto seen = SaveAnswering(*form_, {{Answer::Name, start_ / L"scelta", 2}});
+    ASSERT_EQ(seen.size(), 1u) << "a box came up after the Save As dialog";
+    const UniqueIcon loaded(static_cast<HICON>(
+        LoadImageW(nullptr, (start_ / L"scelta.ico").c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE)));
+    ASSERT_TRUE(loaded) << "no icon file saved";
+    EXPECT_EQ(Differences(ReadIconBgra(loaded.get()), ReadIconBgra(expected)), 0);
 
     // A click on another file shows that file's own icon again.
     SelectFile(*form_, "colorato.exe");
