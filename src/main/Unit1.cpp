@@ -257,10 +257,13 @@ void TForm1::OpenDroppedPath(const std::wstring& path)
     const std::wstring folder = path.substr(0, slash + 1 == 3 ? 3 : slash);  // a drive root keeps its backslash
     DirectoryListBox1->SetDirectory(folder);
     DriveComboBox1->ShowDriveOf(folder);
-    // A file new since the list read its folder is found once the list reads it again.
+    // A file new since the list read its folder is found once the list reads it again; where the
+    // folder cannot be entered, a file of that name in the folder shown is not it.
     const std::wstring name = path.substr(slash + 1);
-    bool listed = FileListBox1->SelectName(name);
-    if (!listed) {
+    const bool entered = CompareStringOrdinal(PlainPath(FileListBox1->WideDirectory()).c_str(), -1, folder.c_str(), -1,
+                                              TRUE) == CSTR_EQUAL;
+    bool listed = entered && FileListBox1->SelectName(name);
+    if (entered && !listed) {
         FileListBox1->ReadAgain();
         listed = FileListBox1->SelectName(name);
     }

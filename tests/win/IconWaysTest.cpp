@@ -356,6 +356,16 @@ TEST_F(IconWays, ADroppedFileTheListDoesNotShowStillHasItsFactsShown)
     EXPECT_FALSE(form_->HasCapture());
 }
 
+TEST_F(IconWays, ADroppedFileWhoseFolderIsGoneIsNotTakenForAFileOfItsNameInTheFolderShown)
+{
+    start_.AddFile("lettera.txt", std::string(5, 'x'));
+    Open();
+    Drop({other_ / std::wstring(L"sparita\\lettera.txt")});
+    EXPECT_EQ(LowerCase(PlainForm(form_->FileListBox1->WideDirectory())), LowerCase(Wide(start_.Path())));
+    EXPECT_EQ(SelectedName(), L"");
+    EXPECT_EQ(Size(), "-1");
+}
+
 TEST_F(IconWays, WindowAcceptsDroppedFiles)
 {
     Open();
@@ -389,6 +399,49 @@ TEST_F(IconWays, CtrlCPutsTheIconShownOnTheClipboardInThreeFormats)
     ASSERT_GE(png.size(), 8u);
     EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
     EXPECT_EQ(Differences(DecodedPng(png), shown), 0);
+}
+
+// A 32-bit icon whose alpha falls from opaque to clear across its rows, over colours that change across
+// its columns: what only a true blend over the face colour gives again.
+HICON GradedAlphaIcon(int size)
+{
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    format.bmiHeader.biWidth = size;
+    format.bmiHeader.biHeight = -size;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    UniqueBitmap colour(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    auto* pixels = static_cast<std::uint8_t*>(bits);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            std::uint8_t* pixel = pixels + 4 * (y * size + x);
+            const auto alpha = static_cast<std::uint8_t>(255 - y * 255 / (size - 1));
+            pixel[0] = static_cast<std::uint8_t>(x * 8 * alpha / 255);
+            pixel[1] = static_cast<std::uint8_t>(alpha / 2);
+            pixel[2] = alpha;
+            pixel[3] = alpha;
+        }
+    UniqueBitmap mask(CreateBitmap(size, size, 1, 1, nullptr));
+    ICONINFO info{TRUE, 0, 0, mask.get(), colour.get()};
+    return CreateIconIndirect(&info);
+}
+
+TEST_F(IconWays, CtrlCOfAnIconWithPartialAlphaBlendsTheBitmapOverTheFaceColour)
+{
+    start_.AddFile("lettera.txt", "x");
+    Open();
+    SelectFile(*form_, "lettera.txt");
+    Icon().SetHandle(UniqueIcon(GradedAlphaIcon(32)));
+    const Argb shown = ReadIconBgra(Icon().Handle());
+    EmptyTheClipboard();
+    SetFocus(form_->FileListBox1->Handle());
+    PressCtrlC();
+    EXPECT_EQ(Differences(PackedBitmapPixels(ClipboardBytes(CF_DIBV5)), shown), 0);
+    EXPECT_EQ(Differences(PackedBitmapPixels(ClipboardBytes(CF_DIB)), OverColour(shown, GetSysColor(COLOR_BTNFACE)), 1),
+              0);
+    EXPECT_EQ(Differences(DecodedPng(ClipboardBytes(RegisterClipboardFormatW(L"PNG"))), shown), 0);
 }
 
 TEST_F(IconWays, CtrlCCopiesNothingAmidATypedNameOrForThePlaceholder)
