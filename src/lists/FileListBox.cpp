@@ -123,6 +123,19 @@ bool TFileListBox::SelectName(const std::wstring& name)
     return found != LB_ERR;
 }
 
+bool TFileListBox::SelectFileIn(const std::wstring& folder, const std::wstring& name)
+{
+    // Where the folder could not be entered, a file of that name in the folder shown is not it.
+    if (CompareStringOrdinal(PlainPath(folder_.widePath).c_str(), -1, folder.c_str(), -1, TRUE) != CSTR_EQUAL) {
+        SetItemIndex(-1);
+        return false;
+    }
+    if (SelectName(name))
+        return true;
+    ReadFileNames();
+    return SelectName(name);
+}
+
 std::string TFileListBox::Item(int index) const
 {
     const std::optional<std::size_t> held = HeldItem(index);

@@ -8,6 +8,7 @@
 #include "lists/DriveComboBox.h"
 #include "lists/FileListBox.h"
 #include "main/CaptureFiles.h"
+#include "main/DropTarget.h"
 #include "main/IconChoice.h"
 #include "main/IconClipboard.h"
 #include "main/IconMenu.h"
@@ -242,35 +243,19 @@ void TForm1::ChooseIconClick()
 
 void TForm1::OpenDroppedPath(const std::wstring& path)
 {
-    const std::wstring reaching = VerbatimPath(path);
-    const DWORD attributes = GetFileAttributesW(reaching.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        DirectoryListBox1->SetDirectory(path);
-        DriveComboBox1->ShowDriveOf(path);
+    const DropTarget target = DropTargetOf(path);
+    if (target.folder.empty())
         return;
-    }
-    // A file: its folder is opened and its item selected. A file the list does not show (hidden, or
-    // gone since the drop) still has what the shell can tell of it shown, by its path.
-    const std::size_t slash = path.find_last_of(L'\\');
-    if (slash == std::wstring::npos)
-        return;
-    const std::wstring folder = path.substr(0, slash + 1 == 3 ? 3 : slash);  // a drive root keeps its backslash
-    DirectoryListBox1->SetDirectory(folder);
-    DriveComboBox1->ShowDriveOf(folder);
-    // A file new since the list read its folder is found once the list reads it again; where the
-    // folder cannot be entered, a file of that name in the folder shown is not it.
-    const std::wstring name = path.substr(slash + 1);
-    const bool entered = CompareStringOrdinal(PlainPath(FileListBox1->WideDirectory()).c_str(), -1, folder.c_str(), -1,
-                                              TRUE) == CSTR_EQUAL;
-    bool listed = entered && FileListBox1->SelectName(name);
-    if (entered && !listed) {
-        FileListBox1->ReadAgain();
-        listed = FileListBox1->SelectName(name);
-    }
-    if (listed)
+    DirectoryListBox1->SetDirectory(target.folder);
+    DriveComboBox1->ShowDriveOf(target.folder);
+    if (target.file.empty())
+        return;  // a folder: opened
+    // A file the list does not show (hidden, or gone since the drop) still has what the shell can
+    // tell of it shown, by its path.
+    if (FileListBox1->SelectFileIn(target.folder, target.file))
         FileListBox1Click(FileListBox1);
     else
-        ShowFile(std::string(), reaching);
+        ShowFile(std::string(), VerbatimPath(JoinPath(target.folder, target.file)));
 }
 
 void TForm1::FileListBox1Click(TComponent*)
