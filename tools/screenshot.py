@@ -3,9 +3,10 @@
 the screen's scale DPI (96 is 100 %, 144 is 150 %): Wine gives every program started while the
 prefix's LogPixels is set that DPI. With --save, the Save As dialog instead, its list of file types
 open, and then the selected file's icon saved in full colour at every size, its images laid side by
-side over a chequered ground (which shows their transparency) in SIZES_PNG.
+side over a chequered ground (which shows their transparency) in SIZES_PNG. With --menu, the window
+with the icon's menu open (Shift+F10).
 
-    screenshot.py ZEFIROLO_EXE UI_PROBE_EXE OUTPUT_PNG [DPI] [--save SIZES_PNG]
+    screenshot.py ZEFIROLO_EXE UI_PROBE_EXE OUTPUT_PNG [DPI] [--save SIZES_PNG | --menu]
 """
 import os
 import shutil
@@ -19,6 +20,7 @@ from PIL import Image, ImageGrab
 exe, probe, output = (os.path.abspath(a) for a in sys.argv[1:4])
 dpi = int(sys.argv[4]) if len(sys.argv) > 4 else 96
 sizes_output = os.path.abspath(sys.argv[6]) if len(sys.argv) > 6 and sys.argv[5] == "--save" else None
+with_menu = len(sys.argv) > 5 and sys.argv[5] == "--menu"
 wine = os.environ.get("ZEFIROLO_WINE", "/usr/lib/wine/wine64")
 caption = "      Zefirolo e cattura icona"
 
@@ -69,6 +71,13 @@ with tempfile.TemporaryDirectory() as scratch:
             time.sleep(1)
             shown = "Save As"
         left, top, right, bottom = (int(v) for v in ask("rect", shown).split()[:4])
+        if with_menu:
+            # The menu pops up from the icon's frame and may reach past the window.
+            subprocess.run(["xdotool", "key", "shift+F10"], check=True)
+            time.sleep(1)
+            menu = [int(v) for v in ask("menu-rect").split()]
+            left, top = min(left, menu[0]), min(top, menu[1])
+            right, bottom = max(right, menu[2]), max(bottom, menu[3])
         geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", desktop], check=True,
                                   capture_output=True, text=True).stdout
         origin = dict(line.split("=") for line in geometry.split())
@@ -109,6 +118,9 @@ with tempfile.TemporaryDirectory() as scratch:
             print(f"{sizes_output}: {[i.size for i in images]}")
     finally:
         set_dpi(None)
+        if with_menu:
+            subprocess.run(["xdotool", "key", "Escape"])
+            time.sleep(0.3)
         subprocess.run(["xdotool", "key", "alt+F4"])
         try:
             program.wait(timeout=10)

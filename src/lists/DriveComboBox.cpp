@@ -1,5 +1,7 @@
 #include "lists/DriveComboBox.h"
 
+#include <cwctype>
+
 #include "lists/DirectoryListBox.h"
 #include "platform/Paths.h"
 
@@ -65,6 +67,19 @@ void TDriveComboBox::Act()
     drive_ = letter;
     if (DirList)
         DirList->SetDrive(letter);
+}
+
+void TDriveComboBox::ShowDriveOf(const std::wstring& folder)
+{
+    const std::wstring plain = PlainPath(folder);
+    const wchar_t first = plain.size() >= 2 && plain[1] == L':' ? static_cast<wchar_t>(std::towlower(plain[0])) : 0;
+    drive_ = first >= L'a' && first <= L'z' ? static_cast<char>(first) : 0;
+    int current = -1;
+    for (std::size_t i = 0; i < drives_.size(); ++i) {
+        if (drives_[i].letter == drive_)
+            current = static_cast<int>(i);
+    }
+    SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(current), 0);
 }
 
 std::wstring TDriveComboBox::ItemName(std::size_t index) const

@@ -30,6 +30,8 @@ public:
 
     // The current drive's letter, lower case; 0 when the current folder is a network path.
     char Drive() const { return drive_; }
+    // Shows the drive of `folder` (a wide path) without moving the folder list: the folder list went there.
+    void ShowDriveOf(const std::wstring& folder);
 
     // The listed drives, in the order of the items.
     const DriveTable& Drives() const { return drives_; }

@@ -94,6 +94,26 @@ void TFileListBox::SetItemIndex(int index)
     SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
+bool TFileListBox::SelectName(const std::wstring& name)
+{
+    const LRESULT found = names_.Size() ? FindItem(static_cast<WPARAM>(-1), name, true) : LB_ERR;
+    SetItemIndex(found == LB_ERR ? -1 : static_cast<int>(found));
+    return found != LB_ERR;
+}
+
+bool TFileListBox::SelectFileIn(const std::wstring& folder, const std::wstring& name)
+{
+    // Where the folder could not be entered, a file of that name in the folder shown is not it.
+    if (CompareStringOrdinal(folder_.c_str(), -1, folder.c_str(), -1, TRUE) != CSTR_EQUAL) {
+        SetItemIndex(-1);
+        return false;
+    }
+    if (SelectName(name))
+        return true;
+    ReadFileNames();
+    return SelectName(name);
+}
+
 std::wstring TFileListBox::Item(int index) const
 {
     const std::optional<std::size_t> held = HeldItem(index);

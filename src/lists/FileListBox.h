@@ -44,6 +44,15 @@ public:
     std::wstring FileName() const;
 
     void SetItemIndex(int index);
+    // Selects the item named `name`, as the list compares names; false (and nothing selected) when
+    // there is none.
+    bool SelectName(const std::wstring& name);
+    // Selects the file `name` of `folder` (a plain wide path) where the list shows that folder, reading
+    // it again when the file is not among the files read (it may have come since); false, and nothing
+    // selected, when the list shows another folder or no such file.
+    bool SelectFileIn(const std::wstring& folder, const std::wstring& name);
+    // Whether the typing search is amid a prefix.
+    bool Typing() const { return search_.Typing(clock_()); }
     std::wstring Item(int index) const override;
 
     // Raised for every selection the user makes, also of the item already selected.

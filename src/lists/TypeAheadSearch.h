@@ -16,6 +16,8 @@ public:
     // One character message (a UTF-16 unit); `now` is a millisecond clock that may wrap around.
     Outcome Press(wchar_t character, std::uint32_t now);
     const std::wstring& Prefix() const { return prefix_; }
+    // Whether a prefix is being typed at `now`: one was begun and its pause has not run out.
+    bool Typing(std::uint32_t now) const { return started_ && !prefix_.empty() && now - last_ < kTimeoutMs; }
 
 private:
     std::wstring prefix_;

@@ -9,6 +9,7 @@
 #include "icon/PngEncoder.h"
 #include "icon/StoredIcons.h"
 #include "platform/Errors.h"
+#include "platform/IconChooser.h"
 #include "platform/ShellIconAtSize.h"
 #include "platform/StoredIconAt.h"
 
@@ -19,7 +20,7 @@ namespace {
 // icon of another size than asked is never taken for that size. The largest are asked first: the PNG
 // encoding of the 256-pixel image then runs while the shell gives the others, and a PNG file needs
 // no more than the largest.
-void AddImages(FullColourImages& images, const TIcon& shown, const std::wstring& sourcePath, CaptureFileType type)
+void AddImages(FullColourImages& images, const TIcon& shown, const CaptureSource& source, CaptureFileType type)
 {
     if (!shown.HasHandle() && !shown.HasBytes())
         throw EInvalidGraphic(L"Icon image is not valid");
@@ -31,10 +32,17 @@ void AddImages(FullColourImages& images, const TIcon& shown, const std::wstring&
             throw EInvalidGraphic(L"Icon image is not valid");
         return own.get();
     };
-    if (!sourcePath.empty()) {
-        const ShellIcons shell(sourcePath);
+    if (!source.path.empty() || source.icon) {
+        // A chosen icon is read at each size from where it was chosen; the file's own from its icon
+        // handler, found once for every size.
+        std::optional<ShellIcons> shell;
+        if (!source.icon)
+            shell.emplace(source.path);
+        auto imageOfSize = [&](int size) {
+            return source.icon ? IconAtLocation(*source.icon, size) : shell->AtSize(size);
+        };
         for (auto size = std::rbegin(kFullColourIconSizes); size != std::rend(kFullColourIconSizes); ++size) {
-            if (!images.AddOfSize(shell.AtSize(*size).get(), *size) && IconWidth(ownImage()) == *size)
+            if (!images.AddOfSize(imageOfSize(*size).get(), *size) && IconWidth(ownImage()) == *size)
                 images.Add(ownImage());
             if (type == CaptureFileType::Png && !images.Empty())
                 return;
@@ -86,6 +94,6 @@ std::vector<std::uint8_t> CaptureFileBytes(TIcon& shown, const CaptureSource& so
         }
     }
     FullColourImages images;
-    AddImages(images, shown, source.path, type);
+    AddImages(images, shown, source, type);
     return type == CaptureFileType::Png ? images.LargestAsPng() : images.IconFile();
 }

@@ -31,9 +31,10 @@ struct CaptureSource {
 // The complete bytes of the file the capture `shown` is saved as. The full-colour types hold the icon
 // stored where the source's icon is: the icon file of its images, each as stored, in their order; or a
 // PNG file of its largest image, the image itself where it is stored as PNG. Where nothing is stored
-// (the shell names no file, or the file holds no such icon), they hold the file's icon at each size the
-// shell really gives it at (16, 32, 48 and 256 pixels), and the image shown only at its own size where
-// the shell gives none of that size; the placeholder is written as its own one image. The calling
+// (the shell names no file, or the file holds no such icon), they hold the file's icon (or the icon
+// chosen, from where it was chosen) at each size the shell really gives it at (16, 32, 48 and 256
+// pixels), and the image shown only at its own size where the shell gives none of that size; the
+// placeholder is written as its own one image. The calling
 // thread must belong to a COM apartment. Raises EInvalidGraphic for an empty capture, or an image that
 // cannot be read or encoded.
 std::vector<std::uint8_t> CaptureFileBytes(TIcon& shown, const CaptureSource& source, CaptureFileType type);

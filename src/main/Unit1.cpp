@@ -1,15 +1,23 @@
 #include "main/Unit1.h"
 
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include "icon/Icon.h"
 #include "lists/DirectoryListBox.h"
 #include "lists/DriveComboBox.h"
 #include "lists/FileListBox.h"
 #include "main/CaptureFiles.h"
+#include "main/DropTarget.h"
+#include "main/IconChoice.h"
+#include "main/IconClipboard.h"
+#include "main/IconMenu.h"
 #include "platform/Dpi.h"
+#include "platform/DroppedFiles.h"
+#include "platform/Errors.h"
 #include "platform/FileReplace.h"
 #include "platform/Handles.h"
+#include "platform/IconChooser.h"
 #include "platform/IconLocation.h"
 #include "platform/Paths.h"
 #include "platform/ShellFileInfo.h"
@@ -153,6 +161,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, kLayout)
     CloseBtn->OnClick = [this](TComponent* sender) { CloseBtnClick(sender); };
     BitBtn1->OnClick = [this](TComponent* sender) { BitBtn1Click(sender); };
     OnCreate = [this](TComponent* sender) { FormCreate(sender); };
+    IconChooser = PickIconDialog;
+    AcceptDroppedFiles(Handle());
     DoCreate();
     // A timer's message comes only when nothing is left to paint: the shell is asked ahead once the
     // window is up, and neither its making nor its first painting waits for that.
@@ -166,15 +176,115 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         shellWarmUp_.Start(FileListBox1->Directory());
         return 0;
     }
+    if (message == WM_DROPFILES) {
+        const UniqueDrop drop(reinterpret_cast<HDROP>(wParam));
+        if (std::optional<std::wstring> path = FirstDroppedPath(drop.get()))
+            OpenDroppedPath(*path);
+        return 0;
+    }
+    if (message == WM_CONTEXTMENU) {
+        // From the keyboard (-1), wherever the focus is; from the mouse, on the framed icon only.
+        const HWND from = reinterpret_cast<HWND>(wParam);
+        if (lParam == -1) {
+            RECT frame{};
+            GetWindowRect(Panel1->Handle(), &frame);
+            ShowIconMenu({frame.left + (frame.right - frame.left) / 2, frame.top + (frame.bottom - frame.top) / 2});
+            return 0;
+        }
+        if (from == Image1->Handle() || from == Panel1->Handle()) {
+            ShowIconMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        }
+    }
     return TForm::WndProc(message, wParam, lParam);
+}
+
+bool TForm1::HandleShortcut(WPARAM key)
+{
+    // Ctrl+C alone copies the icon, unless the file list is amid a typed name.
+    const bool ctrlOnly =
+        (GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_SHIFT) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000);
+    if (key != 'C' || !ctrlOnly || FileListBox1->Typing())
+        return false;
+    CopyIconClick();
+    return true;
+}
+
+void TForm1::ShowIconMenu(POINT screenPoint)
+{
+    const UniqueMenu menu = MakeIconMenu(HasCapture());
+    switch (TrackIconMenu(menu.get(), Handle(), screenPoint)) {
+    case IconCommand::Copy:
+        CopyIconClick();
+        break;
+    case IconCommand::Save:
+        BitBtn1Click(this);
+        break;
+    case IconCommand::Choose:
+        ChooseIconClick();
+        break;
+    case IconCommand::None:
+        break;
+    }
+}
+
+bool TForm1::HasCapture() const
+{
+    // A file that vanished before it was asked gives no icon to capture.
+    const TIcon& shown = Image1->Picture().Icon();
+    return !capture_.path.empty() && (shown.HasHandle() || shown.HasBytes());
+}
+
+void TForm1::CopyIconClick()
+{
+    if (HasCapture())
+        CopyIconToClipboard(Handle(), Image1->Picture().Icon());
+}
+
+void TForm1::ChooseIconClick()
+{
+    if (!HasCapture())
+        return;
+    // Where the shell names no file for the icon, the chooser opens on the file itself, and lets the
+    // user look elsewhere.
+    const IconLocation start = ChooserStart(capture_.path).value_or(IconLocation{PlainPath(capture_.path), 0});
+    const std::optional<IconLocation> chosen = IconChooser(Handle(), start);
+    if (!chosen)
+        return;
+    UniqueIcon icon = IconAtLocation(*chosen, SystemMetricForDpi(SM_CXICON, Image1->Dpi()));
+    if (!icon)
+        throw EInvalidGraphic(L"No icon at " + chosen->file + L"," + std::to_wstring(chosen->index));
+    Image1->Picture().Icon().SetHandle(std::move(icon));
+    capture_.icon = chosen;
+}
+
+void TForm1::OpenDroppedPath(const std::wstring& path)
+{
+    const DropTarget target = DropTargetOf(path);
+    if (target.folder.empty())
+        return;
+    DirectoryListBox1->SetDirectory(target.folder);
+    DriveComboBox1->ShowDriveOf(target.folder);
+    if (target.file.empty())
+        return;  // a folder: opened
+    // A file the list does not show (hidden, or gone since the drop) still has what the shell can
+    // tell of it shown, by its path.
+    if (FileListBox1->SelectFileIn(target.folder, target.file))
+        FileListBox1Click(FileListBox1);
+    else
+        ShowFile(JoinPath(target.folder, target.file));
 }
 
 void TForm1::FileListBox1Click(TComponent*)
 {
+    ShowFile(FileListBox1->FileName());
+}
+
+void TForm1::ShowFile(const std::wstring& path)
+{
     // Cleared first, so that a failed query (a vanished file) shows empty texts and hands over no
     // handle, instead of whatever the record held. With no file selected there is nothing to ask:
     // the shell would describe the current folder instead.
-    const std::wstring path = FileListBox1->FileName();
     ShellFileInfo info;
     if (!path.empty())
         QueryShellFileInfo(path, info);

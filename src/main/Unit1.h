@@ -2,9 +2,12 @@
 // the right, and the Save and Close buttons.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "main/CaptureFiles.h"
+#include "platform/IconLocation.h"
 #include "platform/ShellWarmUp.h"
 #include "vcl/Form.h"
 
@@ -46,15 +49,36 @@ public:
     void FormCreate(TComponent* sender);
     void ApplicationShowHint(std::wstring& hintText, bool& canShow, THintInfo& hintInfo);
 
+    // The icon's menu (main/IconMenu.h), and what its items do.
+    void ShowIconMenu(POINT screenPoint);
+    void CopyIconClick();
+    void ChooseIconClick();
+    // A file or folder dropped on the window, or given by its wide path, selected as a click would.
+    void OpenDroppedPath(const std::wstring& path);
+
+    // Stands for the shell's icon chooser: opens on a location and gives the one chosen, nullopt for
+    // Cancel. The shell's own unless a test hands in another.
+    std::function<std::optional<IconLocation>(HWND owner, const IconLocation& start)> IconChooser;
+    // Whether the icon shown was captured from a file (the placeholder is not).
+    bool HasCapture() const;
+    // The location the icon shown was chosen at in the chooser; nullopt for a file's own icon.
+    const std::optional<IconLocation>& ChosenLocation() const { return capture_.icon; }
+
     // Whether the shell has been asked ahead of the first click (see WndProc).
     bool ShellAskedAhead() const { return shellWarmUp_.Started(); }
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool HandleShortcut(WPARAM key) override;
 
 private:
-    // The wide path of the file the shown icon was captured from; empty for the placeholder.
-    CaptureSource capture_;  // what the save reads: the file captured, and its icon where one was chosen
+    // Shows the facts and icon of the file at the full wide path `path` (empty: none), as a click on it
+    // does.
+    void ShowFile(const std::wstring& path);
+
+    // What the save reads: the file the shown icon was captured from (empty for the placeholder), and
+    // where the icon shown was chosen among the file's icons, so that every file type saves it.
+    CaptureSource capture_;
     // Started once the new window is shown and painted (see WndProc).
     ShellWarmUp shellWarmUp_;
 };

@@ -139,6 +139,35 @@ HRESULT AssocQueryStringW(ASSOCF flags, ASSOCSTR what, LPCWSTR association, LPCW
     return function ? function(flags, what, association, extra, out, size) : E_NOTIMPL;
 }
 
+void DragAcceptFiles(HWND window, BOOL accept)
+{
+    static auto* const function = Find<decltype(::DragAcceptFiles)>("shell32.dll", "DragAcceptFiles");
+    if (function)
+        function(window, accept);
+}
+
+UINT DragQueryFileW(HDROP drop, UINT index, LPWSTR file, UINT length)
+{
+    static auto* const function = Find<decltype(::DragQueryFileW)>("shell32.dll", "DragQueryFileW");
+    return function ? function(drop, index, file, length) : 0;
+}
+
+void DragFinish(HDROP drop)
+{
+    static auto* const function = Find<decltype(::DragFinish)>("shell32.dll", "DragFinish");
+    if (function)
+        function(drop);
+}
+
+int PickIconDlg(HWND owner, PWSTR iconFile, UINT length, int* index)
+{
+    static auto* const function = [] {
+        auto* byName = Find<decltype(::PickIconDlg)>("shell32.dll", "PickIconDlg");
+        return byName ? byName : Find<decltype(::PickIconDlg)>("shell32.dll", MAKEINTRESOURCEA(62));
+    }();
+    return function ? function(owner, iconFile, length, index) : 0;
+}
+
 typedef BOOLEAN WINAPI RtlAreLongPathsEnabledFunction();
 
 BOOLEAN RtlAreLongPathsEnabled()

@@ -39,6 +39,13 @@ HRESULT SHDefExtractIconW(LPCWSTR iconFile, int index, UINT flags, HICON* large,
 HRESULT SHGetImageList(int list, REFIID wanted, void** images);
 int SHGetIconOverlayIndexW(LPCWSTR iconPath, int iconIndex);
 HRESULT AssocQueryStringW(ASSOCF flags, ASSOCSTR what, LPCWSTR association, LPCWSTR extra, LPWSTR out, DWORD* size);
+// Files dropped on a window from the shell.
+void DragAcceptFiles(HWND window, BOOL accept);
+UINT DragQueryFileW(HDROP drop, UINT index, LPWSTR file, UINT length);
+void DragFinish(HDROP drop);
+// The shell's icon chooser: exported by name on newer Windows, by ordinal 62 alone on older; 0 (no
+// choice) where neither is found.
+int PickIconDlg(HWND owner, PWSTR iconFile, UINT length, int* index);
 
 // What Windows knows of a window's DPI, from the versions that have each function on (10 1607 for
 // the three of user32, 8.1 for shcore's); each answers 0 (FALSE, or an error) where it is missing.

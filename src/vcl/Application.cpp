@@ -187,6 +187,8 @@ bool TApplication::HandleDialogKeys(MSG& message)
     // Alt with an underlined letter presses the control that shows it.
     if (message.message == WM_SYSCHAR && mainForm_->HandleMnemonic(static_cast<wchar_t>(message.wParam)))
         return true;
+    if (message.message == WM_KEYDOWN && mainForm_->HandleShortcut(message.wParam))
+        return true;
     // Alt+F4 closes the window from any control, as the system menu's Close does: the drive
     // selector would otherwise keep the key (a drop-down list takes Alt with an arrow or F4).
     if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4 && (HIWORD(message.lParam) & KF_ALTDOWN)) {

@@ -30,6 +30,9 @@ public:
 
     // Offers Alt with `letter` to the visible, enabled controls in turn; false when none acts on it.
     bool HandleMnemonic(wchar_t letter);
+    // A key pressed in the window, offered before the focused control sees it; true when the window
+    // took it as a shortcut of its own.
+    virtual bool HandleShortcut(WPARAM) { return false; }
 
     // Lays the window and its controls out again at `dpi`, in `suggested` (a window rectangle on the
     // screen): what the window does when Windows moves it to a monitor of another scale.

@@ -7,7 +7,7 @@ namespace {
 int TextWidth(HDC dc, const std::wstring& text, int overhang)
 {
     SIZE extent = TextExtentInOwnLetters(dc, text);  // measured as it is drawn
-    return extent.cx + overhang;  // a synthesised bold face draws its overhang past the advance
+    return extent.cx + overhang;                     // a synthesised bold face draws its overhang past the advance
 }
 
 // Breaks the text into lines at spaces only, as many words on a line as fit in `width`; the spaces

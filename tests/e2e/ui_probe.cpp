@@ -5,7 +5,7 @@
 //   ui_probe gone CAPTION            no visible window with that caption any more
 //   ui_probe close CAPTION           asks the visible window with that caption to close (no wait)
 //   ui_probe place CAPTION CONTROL   the screen point in the middle of a control: a button by its text
-//                                    ("&Chiudi"), or drives, folders, files
+//                                    ("&Chiudi"), or drives, folders, files, icon (the icon's frame)
 //   ui_probe item CAPTION LIST N     the screen point in the middle of item N of folders or files
 //   ui_probe items CAPTION LIST      the items of folders or files, one a line
 //   ui_probe labels CAPTION          the name, type and size labels, one a line
@@ -17,6 +17,12 @@
 //   ui_probe taskbar                 the screen point in the middle of the one program button of the
 //                                    desktop's taskbar (its buttons keep no text of their own)
 //   ui_probe menu                    waits until a menu pops up on the desktop
+//   ui_probe no-menu                 waits until no menu shows on the desktop
+//   ui_probe menu-rect               the screen rectangle of the menu that pops up
+//   ui_probe clipboard FOLDER        writes what the clipboard holds as CF_DIBV5, CF_DIB and "PNG" into
+//                                    dibv5.bin, dib.bin and png.bin in FOLDER (each missing format, no
+//                                    file), and prints the button face colour as RRGGBB
+//   ui_probe empty-clipboard         empties the clipboard
 //   ui_probe dropped N               the screen point in the middle of item N of the open drop-down list
 //   ui_probe codepage                the ANSI code page (GetACP)
 //   ui_probe tree                    every visible top-level window and its children: class, text, place
@@ -115,6 +121,8 @@ HWND Control(HWND window, const std::string& name)
         if (kind == "Button" && TextOf(child) == name)
             return child;
         if (kind == "ComboBox" && name == "drives")
+            return child;
+        if (kind == "TPanel" && name == "icon")
             return child;
         if (kind == "ListBox" && ((name == "folders" && place.y < 100) || (name == "files" && place.y >= 100)))
             return child;
@@ -598,6 +606,52 @@ int main(int argc, char** argv)
     }
     if (command == "menu" && argc == 2)
         return WaitFor(MenuShown) ? 0 : 1;
+    if (command == "menu-rect" && argc == 2) {
+        HWND menu = nullptr;
+        auto shown = [&] {
+            for (HWND top : Children(GetDesktopWindow()))
+                if (ClassName(top) == "#32768" && IsWindowVisible(top))
+                    return (menu = top) != nullptr;
+            return false;
+        };
+        if (!WaitFor(shown))
+            return 1;
+        RECT rect{};
+        GetWindowRect(menu, &rect);
+        std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom);
+        return 0;
+    }
+    if (command == "no-menu" && argc == 2)
+        return WaitFor([] { return !MenuShown(); }) ? 0 : 1;
+    if (command == "empty-clipboard" && argc == 2) {
+        if (!WaitFor([] { return OpenClipboard(nullptr) != FALSE; }))
+            return 1;
+        EmptyClipboard();
+        CloseClipboard();
+        return 0;
+    }
+    if (command == "clipboard" && argc == 3) {
+        if (!WaitFor([] { return OpenClipboard(nullptr) != FALSE; }))
+            return 1;
+        const std::pair<UINT, const char*> formats[] = {
+            {CF_DIBV5, "dibv5.bin"}, {CF_DIB, "dib.bin"}, {RegisterClipboardFormatW(L"PNG"), "png.bin"}};
+        for (const auto& [format, name] : formats) {
+            HANDLE data = GetClipboardData(format);
+            const void* bytes = data ? GlobalLock(data) : nullptr;
+            if (!bytes)
+                continue;
+            const std::string path = std::string(argv[2]) + "\\" + name;
+            if (FILE* file = std::fopen(path.c_str(), "wb")) {
+                std::fwrite(bytes, 1, GlobalSize(data), file);
+                std::fclose(file);
+            }
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        std::printf("%02X%02X%02X\n", GetRValue(face), GetGValue(face), GetBValue(face));
+        return 0;
+    }
     if (command == "layout" && argc >= 3) {
         if (!findWindow())
             return 1;

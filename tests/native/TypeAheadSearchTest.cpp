@@ -58,4 +58,18 @@ TEST(TypeAheadSearch, PauseIsMeasuredAcrossAClockWrap)
                    {L'z', 0x00000300u, L"z", true, true}});
 }
 
+// Ctrl+C is the icon's copy except amid a typed name: a name is being typed from its first character
+// until its pause runs out, across a clock's wrap too, and not before anything is typed.
+TEST(TypeAheadSearch, ANameIsBeingTypedUntilItsPauseRunsOut)
+{
+    TypeAheadSearch search;
+    EXPECT_FALSE(search.Typing(0));
+    search.Press('a', 0xFFFFFF00u);
+    EXPECT_TRUE(search.Typing(0xFFFFFF00u));
+    EXPECT_TRUE(search.Typing(0xFFFFFF00u + 499));
+    EXPECT_FALSE(search.Typing(0xFFFFFF00u + 500));
+    search.Press('\b', 0xFFFFFF10u);  // the name erased: nothing is being typed
+    EXPECT_FALSE(search.Typing(0xFFFFFF20u));
+}
+
 }  // namespace

@@ -1,0 +1,22 @@
+// The icon shown, onto the clipboard: in the formats that readers with and without alpha take.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "icon/BgraImage.h"
+#include "platform/ClipboardWriting.h"
+
+class TIcon;
+
+// The image the copy takes of the icon shown: at its own size, with its alpha. Raises EInvalidGraphic
+// for an empty image.
+BgraImage ShownIconImage(const TIcon& shown);
+
+// `image` as CF_DIBV5 (with its alpha), as CF_DIB (over the window's face colour) and as the
+// registered "PNG" format. The calling thread must belong to a COM apartment.
+std::vector<ClipboardData> IconClipboardData(const BgraImage& image);
+
+// Puts the icon shown on the clipboard, owned by `owner`.
+void CopyIconToClipboard(HWND owner, const TIcon& shown);
