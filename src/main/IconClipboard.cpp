@@ -4,10 +4,20 @@
 #include "icon/Icon.h"
 #include "icon/IconPixels.h"
 #include "icon/PngEncoder.h"
+#include "icon/StoredIcons.h"
 #include "platform/Errors.h"
+#include "platform/StoredIconAt.h"
 
-BgraImage ShownIconImage(const TIcon& shown)
+BgraImage CopiedIconImage(const TIcon& shown, const CaptureSource& source)
 {
+    const std::optional<IconLocation> location = source.icon           ? source.icon
+                                                 : source.path.empty() ? std::nullopt
+                                                                       : IconLocationOf(source.path);
+    const std::optional<StoredIcon> stored = location ? StoredIconAt(*location) : std::nullopt;
+    if (const std::optional<std::size_t> largest = stored ? LargestStoredImage(*stored) : std::nullopt) {
+        if (const UniqueIcon image = IconOfStoredImage(stored->images[*largest]))
+            return ReadIconPixels(image.get());
+    }
     const UniqueIcon image = shown.ImageAtOwnSize();
     if (!image)
         throw EInvalidGraphic(L"Icon image is not valid");
@@ -25,7 +35,7 @@ std::vector<ClipboardData> IconClipboardData(const BgraImage& image)
     };
 }
 
-void CopyIconToClipboard(HWND owner, const TIcon& shown)
+void CopyIconToClipboard(HWND owner, const TIcon& shown, const CaptureSource& source)
 {
-    PutOnClipboard(owner, IconClipboardData(ShownIconImage(shown)));
+    PutOnClipboard(owner, IconClipboardData(CopiedIconImage(shown, source)));
 }

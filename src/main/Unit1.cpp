@@ -238,7 +238,7 @@ bool TForm1::HasCapture() const
 void TForm1::CopyIconClick()
 {
     if (HasCapture())
-        CopyIconToClipboard(Handle(), Image1->Picture().Icon());
+        CopyIconToClipboard(Handle(), Image1->Picture().Icon(), capture_);
 }
 
 void TForm1::ChooseIconClick()

@@ -403,45 +403,84 @@ TEST_F(IconWays, CtrlCPutsTheIconShownOnTheClipboardInThreeFormats)
 
 // A 32-bit icon whose alpha falls from opaque to clear across its rows, over colours that change across
 // its columns: what only a true blend over the face colour gives again.
-HICON GradedAlphaIcon(int size)
+// An image whose alpha falls from opaque at the top to clear at the bottom, each row's colour its own:
+// blue, green, red, alpha, top row first.
+Argb GradedAlphaImage(int size)
 {
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    format.bmiHeader.biWidth = size;
-    format.bmiHeader.biHeight = -size;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    UniqueBitmap colour(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
-    auto* pixels = static_cast<std::uint8_t*>(bits);
+    Argb image{size, size, Bytes(4u * size * size)};
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            std::uint8_t* pixel = pixels + 4 * (y * size + x);
+            std::uint8_t* pixel = image.bgra.data() + 4 * (y * size + x);
             const auto alpha = static_cast<std::uint8_t>(255 - y * 255 / (size - 1));
             pixel[0] = static_cast<std::uint8_t>(x * 8 * alpha / 255);
             pixel[1] = static_cast<std::uint8_t>(alpha / 2);
             pixel[2] = alpha;
             pixel[3] = alpha;
         }
-    UniqueBitmap mask(CreateBitmap(size, size, 1, 1, nullptr));
-    ICONINFO info{TRUE, 0, 0, mask.get(), colour.get()};
-    return CreateIconIndirect(&info);
+    return image;
+}
+
+// An icon file of the one 32-bit image, written byte by byte as the icon file format lays it out:
+// its rows bottom first, then an AND mask that leaves every pixel to its alpha.
+std::string IconFileOf(const Argb& image)
+{
+    std::string bytes;
+    auto put = [&](std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i)
+            bytes.push_back(static_cast<char>(value >> (8 * i)));
+    };
+    const std::uint32_t maskRow = (static_cast<std::uint32_t>(image.width) + 31) / 32 * 4;
+    const std::uint32_t imageBytes = 40 + static_cast<std::uint32_t>(image.bgra.size()) + maskRow * image.height;
+    put(0, 2), put(1, 2), put(1, 2);  // directory: one icon
+    put(image.width, 1), put(image.height, 1), put(0, 1), put(0, 1), put(1, 2), put(32, 2);
+    put(imageBytes, 4), put(6 + 16, 4);                                                // its bytes, after the entry
+    put(40, 4), put(image.width, 4), put(2 * image.height, 4), put(1, 2), put(32, 2);  // BITMAPINFOHEADER
+    put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4);
+    for (int y = image.height - 1; y >= 0; --y)
+        bytes.append(reinterpret_cast<const char*>(image.bgra.data()) + 4 * y * image.width, 4u * image.width);
+    bytes.append(maskRow * image.height, '\0');
+    return bytes;
 }
 
 TEST_F(IconWays, CtrlCOfAnIconWithPartialAlphaBlendsTheBitmapOverTheFaceColour)
 {
-    start_.AddFile("lettera.txt", "x");
+    const Argb graded = GradedAlphaImage(32);
+    start_.AddFile("graduata.ico", IconFileOf(graded));
     Open();
-    SelectFile(*form_, "lettera.txt");
-    Icon().SetHandle(UniqueIcon(GradedAlphaIcon(32)));
-    const Argb shown = ReadIconBgra(Icon().Handle());
+    SelectFile(*form_, "graduata.ico");
     EmptyTheClipboard();
     SetFocus(form_->FileListBox1->Handle());
     PressCtrlC();
-    EXPECT_EQ(Differences(PackedBitmapPixels(ClipboardBytes(CF_DIBV5)), shown), 0);
-    EXPECT_EQ(Differences(PackedBitmapPixels(ClipboardBytes(CF_DIB)), OverColour(shown, GetSysColor(COLOR_BTNFACE)), 1),
-              0);
-    EXPECT_EQ(Differences(DecodedPng(ClipboardBytes(RegisterClipboardFormatW(L"PNG"))), shown), 0);
+    EXPECT_EQ(Differences(PackedBitmapPixels(ClipboardBytes(CF_DIBV5)), graded), 0);
+    EXPECT_EQ(
+        Differences(PackedBitmapPixels(ClipboardBytes(CF_DIB)), OverColour(graded, GetSysColor(COLOR_BTNFACE)), 1), 0);
+    EXPECT_EQ(Differences(DecodedPng(ClipboardBytes(RegisterClipboardFormatW(L"PNG"))), graded), 0);
+}
+
+TEST_F(IconWays, CtrlCPutsTheLargestImageTheFileStores)
+{
+    // notepad.exe stores its icon at 16, 32, 48 and 256 pixels: the copy is of the 256-pixel image,
+    // as Windows' own loader reads it from the file, not the 32-pixel one shown.
+    wchar_t system[MAX_PATH] = L"";
+    GetSystemDirectoryW(system, MAX_PATH);
+    const std::wstring notepad = std::wstring(system) + L"\\notepad.exe";
+    ASSERT_TRUE(CopyFileW(notepad.c_str(), (start_ / std::wstring(L"blocco.exe")).c_str(), FALSE));
+    Open();
+    SelectFile(*form_, "blocco.exe");
+    EmptyTheClipboard();
+    SetFocus(form_->FileListBox1->Handle());
+    PressCtrlC();
+
+    const HMODULE module =
+        LoadLibraryExW(notepad.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_TRUE(module);
+    const UniqueIcon stored(static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(768), IMAGE_ICON, 256, 256, 0)));
+    FreeLibrary(module);
+    ASSERT_TRUE(stored) << "Windows' loader reads no icon group 768 of notepad.exe";
+    const Argb largest = ReadIconBgra(stored.get());
+    ASSERT_EQ(largest.width, 256);
+    EXPECT_EQ(Differences(PackedBitmapPixels(ClipboardBytes(CF_DIBV5)), largest), 0);
+    EXPECT_EQ(Differences(DecodedPng(ClipboardBytes(RegisterClipboardFormatW(L"PNG"))), largest), 0);
 }
 
 TEST_F(IconWays, CtrlCCopiesNothingAmidATypedNameOrForThePlaceholder)
