@@ -76,5 +76,14 @@ DWORD_PTR HandedOver(DWORD_PTR found, SHFILEINFOW& record, ShellFileInfo& facts)
 DWORD_PTR QueryShellFileInfo(const std::wstring& path, ShellFileInfo& info)
 {
     SHFILEINFOW record{};
+    // A path the file calls take as it is, the shell parses as it is too: asked directly, which costs
+    // less than making sure of the file and making its item list first. A file that is not there is
+    // not found so either.
+    const std::wstring plain = PlainPath(path);
+    if (CallablePath(plain) == plain) {
+        if (DWORD_PTR found =
+                KeptIfFound(late::SHGetFileInfoW(plain.c_str(), 0, &record, sizeof record, kFacts), record))
+            return HandedOver(found, record, info);
+    }
     return HandedOver(QueryExisting(path, record, kFacts), record, info);
 }
