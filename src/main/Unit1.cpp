@@ -9,6 +9,7 @@
 #include "main/CaptureFiles.h"
 #include "platform/Dpi.h"
 #include "platform/FileReplace.h"
+#include "platform/FileSize.h"
 #include "platform/Handles.h"
 #include "platform/ShellFileInfo.h"
 #include "platform/ShellIconAtSize.h"
@@ -57,17 +58,6 @@ std::string FieldText(const char (&field)[N])
     while (length < N && field[length] != '\0')
         ++length;
     return std::string(field, length);
-}
-
-// The selected file opened for reading while others may only read it, to learn its size: through its
-// ANSI path, or where none reaches it, its wide one.
-UniqueFile OpenToRead(const std::string& path, const std::wstring& widePath)
-{
-    if (path.empty() && !widePath.empty())
-        return UniqueFile(CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-    return UniqueFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 // The shell's large icon is of the system's DPI; a window on a monitor of another scale shows the
@@ -167,14 +157,9 @@ void TForm1::FileListBox1Click(TComponent*)
     else if (!widePath.empty())
         QueryShellFileInfo(widePath, info);
 
-    UniqueFile file = OpenToRead(path, widePath);
-    std::string size = "-1";  // the mark of a file that cannot be opened
-    if (file) {
-        LARGE_INTEGER bytes{};
-        // The whole size: a file of 2 GiB or more shows its true size, not a wrapped 32-bit number.
-        if (GetFileSizeEx(file.get(), &bytes))
-            size = std::to_string(bytes.QuadPart);
-    }
+    // The whole size, as the file system reports it; "-1" marks a file it gives no size for.
+    const std::optional<std::int64_t> bytes = FileSizeOf(widePath);
+    const std::string size = bytes ? std::to_string(*bytes) : "-1";
 
     Image1->Picture().Icon().SetHandle(LargeIconAtDpi(std::move(info.icon), widePath, Image1->Dpi()));
     capturedFile_ = widePath;

@@ -509,7 +509,7 @@ const SelectCase kSelectCases[] = {
          t.file_ = "occupato.txt";
          t.temp_.AddFile(t.file_, "dati");
      },
-     [](SelectFaults& t) { t.holder_.emplace(t.folder_ + "\\" + t.file_); }, "-1", true},
+     [](SelectFaults& t) { t.holder_.emplace(t.folder_ + "\\" + t.file_); }, "4", true},
     {"a zero-byte file",
      [](SelectFaults& t) {
          t.file_ = "vuoto.txt";
