@@ -7,6 +7,7 @@
 #include "lists/DriveComboBox.h"
 #include "lists/FileListBox.h"
 #include "main/CaptureFiles.h"
+#include "platform/AnsiText.h"
 #include "platform/Dpi.h"
 #include "platform/FileReplace.h"
 #include "platform/FileSize.h"
@@ -157,8 +158,9 @@ void TForm1::FileListBox1Click(TComponent*)
     else if (!widePath.empty())
         QueryShellFileInfo(widePath, info);
 
-    // The whole size, as the file system reports it; "-1" marks a file it gives no size for.
-    const std::optional<std::int64_t> bytes = FileSizeOf(widePath);
+    // The whole size, as the file system reports it, of the file the shell was asked of; "-1" marks a
+    // file it gives no size for.
+    const std::optional<std::int64_t> bytes = FileSizeOf(path.empty() ? widePath : WideFromAnsi(path));
     const std::string size = bytes ? std::to_string(*bytes) : "-1";
 
     Image1->Picture().Icon().SetHandle(LargeIconAtDpi(std::move(info.icon), widePath, Image1->Dpi()));

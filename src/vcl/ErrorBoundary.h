@@ -1,7 +1,7 @@
 // The error boundary: every entry from Windows into the program's code (window procedures, the message
 // loop's own key handling, hooks, enumeration callbacks, timers) runs its body here. An error the body
-// raises ends in the report the application installs (its default error display), and the program goes on; nothing unwinds
-// into Windows' frames, which the 32-bit build's unwinder cannot cross.
+// raises ends in the report the application installs (its default error display), and the program
+// goes on; nothing unwinds into Windows' frames, which the 32-bit build's unwinder cannot cross.
 #pragma once
 
 #include <exception>

@@ -497,7 +497,7 @@ const SelectCase kSelectCases[] = {
          EXPECT_EQ(error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
          EXPECT_EQ(Contents(t.folder_ + "\\leggibile.txt"), "dati\n");
      },
-     nullptr, "-1", true},
+     nullptr, "5", true},  // nobody may read it, but the system tells its size
     {"a file deleted after listing",
      [](SelectFaults& t) {
          t.file_ = "svanito.txt";
