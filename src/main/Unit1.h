@@ -2,10 +2,11 @@
 // the right, and the Save and Close buttons.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "main/ShellWarmUp.h"
 #include "platform/Paths.h"
-#include "platform/ShellWarmUp.h"
 #include "vcl/Form.h"
 
 class TLabel;
@@ -49,6 +50,8 @@ public:
 
     // Whether the shell has been asked ahead of the first click (see WndProc).
     bool ShellAskedAhead() const { return shellWarmUp_.Started(); }
+    // The shell's display name of the folder asked ahead, once it has answered.
+    std::optional<std::wstring> ShellAnswerAhead() const { return shellWarmUp_.Answer(); }
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
