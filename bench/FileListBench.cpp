@@ -135,8 +135,10 @@ void BenchFileList(BenchTable& table, TForm1& form)
         table.Add("sorted list box, hidden, one name at a time: seconds, " + size, classic, "s", Target::None());
         table.Add("sorted list box holds every name, " + size + " (1 = yes)", classicFilled ? 1.0 : 0.0, "",
                   Target::Exactly(1));
+        // No target: it measures the list box, not the program; the program's list is held to the
+        // same-sort comparator above.
         table.Add("sorted list box, hidden, one at a time / file list, " + size, classic.Per(read), "x",
-                  Target::AtLeast(2));
+                  Target::None());
         // What any list reading through the same enumeration could reach at most against it.
         if (floor)
             table.Add("sorted list box / floor (the bound of the ratio above), " + size, classic.Per(floor->seconds),

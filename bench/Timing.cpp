@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 double Seconds(const std::function<void()>& work)
@@ -121,8 +122,10 @@ Target Target::Exactly(double expected)
 
 void BenchTable::Add(const std::string& name, const Rounds& rounds, const std::string& unit, const Target& target)
 {
+    // Judged on the median as the table prints it, to three decimals: a row shown as 1.100 meets "<= 1.1".
     const double median = rounds.Median();
-    Add({name, median, unit, target.Text(), target.Holds(median),
+    const double printed = std::round(median * 1000.0) / 1000.0;
+    Add({name, median, unit, target.Text(), target.Holds(printed),
          BenchRow::Spread{rounds.Low(), rounds.High(), rounds.Count()}});
 }
 

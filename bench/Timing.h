@@ -73,7 +73,8 @@ struct BenchRow {
 
 class BenchTable {
 public:
-    // A measure taken over rounds: their median, with its spread; the target is checked on the median.
+    // A measure taken over rounds: their median, with its spread; the target is checked on the median
+    // as printed.
     void Add(const std::string& name, const Rounds& rounds, const std::string& unit, const Target& target);
     // A single value: a count, a check (1 = yes), a size.
     void Add(const std::string& name, double value, const std::string& unit, const Target& target);

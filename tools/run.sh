@@ -15,6 +15,14 @@ cd "$folder"
 if [ -n "${DISPLAY:-}" ]; then
   ZEFIROLO_KEEP_DISPLAY=1 "$root/tools/wine-session.sh" /usr/lib/wine/wine64 "$root/build/win64/Zefirolo.exe"
 else
-  echo "No display: starting the program on a virtual one (screenshot with 'import -window root')." >&2
-  "$root/tools/wine-session.sh" /usr/lib/wine/wine64 "$root/build/win64/Zefirolo.exe"
+  # A screenshot of the virtual display is taken with ImageMagick's import, which the message names.
+  if ! command -v import >/dev/null; then
+    echo "installing: imagemagick"
+    DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq imagemagick >/dev/null
+  fi
+  # The session starts the virtual display; once it is up, it says which one it is.
+  "$root/tools/wine-session.sh" bash -c 'echo "No display: the program runs on the virtual display $DISPLAY." \
+    "A screenshot of it, from another shell: DISPLAY=$DISPLAY import -window root zefirolo.png" >&2
+    exec "$@"' run /usr/lib/wine/wine64 "$root/build/win64/Zefirolo.exe"
 fi

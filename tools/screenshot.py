@@ -39,15 +39,32 @@ def set_dpi(value: int | None) -> None:
     subprocess.run([wine, *command], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=value is not None)
 
 
+def strip_copy(source: str, target: str) -> None:
+    """The program as a user has it: without the build's debugging sections, which the package leaves out."""
+    strip = "x86_64-w64-mingw32-strip" if shutil.which("x86_64-w64-mingw32-strip") else None
+    if strip:
+        subprocess.run([strip, "-o", target, source], check=True)
+    else:
+        shutil.copy(source, target)
+
+
+# A user's own folder in the prefix's drive, with files of the sizes a user's have.
+user_folder = os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", "Giulia")
 with tempfile.TemporaryDirectory() as scratch:
-    folder = os.path.join(scratch, "Esempi")
-    os.mkdir(folder)
-    # A few files of the kinds a user looks at; the program itself among them, so that its icon shows.
-    shutil.copy(exe, os.path.join(folder, "Zefirolo.exe"))
-    for name, text in [("appunti.txt", "appunti\n"), ("lettera.txt", "una lettera\n"), ("foto.bmp", "")]:
-        with open(os.path.join(folder, name), "w") as f:
+    folder = os.path.join(user_folder, "Documenti")
+    shutil.rmtree(user_folder, ignore_errors=True)
+    os.makedirs(folder)
+    os.mkdir(os.path.join(folder, "Fatture"))
+    os.mkdir(os.path.join(folder, "Ricette"))
+    letter = "Cara Anna,\r\nti scrivo da Bologna, dove il tempo è bello e la pasta è ancora meglio.\r\n"
+    files = [("appunti.txt", "comprare il pane\r\nchiamare la nonna\r\n" * 40),
+             ("lettera ad Anna.txt", letter * 25),
+             ("spese di casa.csv", "mese;affitto;luce;gas\r\n" + "gennaio;650;48;92\r\n" * 60)]
+    for name, text in files:
+        with open(os.path.join(folder, name), "w", encoding="cp1252", newline="") as f:
             f.write(text)
-    os.mkdir(os.path.join(folder, "Documenti"))
+    # The program itself among them, so that its icon shows.
+    strip_copy(exe, os.path.join(folder, "Zefirolo.exe"))
     # Kept while the shot is taken: the probe, started anew for each question, sees the window at the
     # program's DPI.
     set_dpi(dpi)
@@ -126,3 +143,4 @@ with tempfile.TemporaryDirectory() as scratch:
             program.wait(timeout=10)
         except subprocess.TimeoutExpired:
             program.kill()
+        shutil.rmtree(user_folder, ignore_errors=True)

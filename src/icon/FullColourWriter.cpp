@@ -7,14 +7,15 @@
 #include "icon/PngEncoder.h"
 #include "platform/ComApartment.h"
 #include "platform/Errors.h"
+#include "platform/Thread.h"
 
 namespace {
 
-// The PNG bytes of the picture, encoded on a thread of its own in an apartment of its own. The picture
-// must stay where it is until the encoding is waited for.
+// The PNG bytes of the picture, encoded on a thread of its own in an apartment of its own, from a copy
+// of its own.
 std::future<std::vector<std::uint8_t>> EncodingStarted(const BgraImage& picture)
 {
-    return std::async(std::launch::async, [&picture] {
+    return StartedOnThread([picture] {
         const ComApartment apartment;  // the image codec is a COM object
         return EncodePng(picture);
     });

@@ -38,8 +38,7 @@ public:
 private:
     struct Image {
         BgraImage pixels;
-        // For the 256-pixel image only. It reads `pixels`, and is made after them and so goes before them:
-        // the future of an encoding started so waits for its end as it goes.
+        // For the 256-pixel image only, encoded from a copy of `pixels` on a thread of its own.
         std::future<std::vector<std::uint8_t>> png;
     };
     // Each image where it was made, while an encoding may read it; in the order added.

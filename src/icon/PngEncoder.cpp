@@ -5,16 +5,24 @@
 #include <objbase.h>
 #include <wincodec.h>
 
+#include <cwchar>
+#include <iterator>
+#include <string>
+
 #include "platform/ComPtr.h"
 #include "platform/Errors.h"
 #include "platform/LateBound.h"
 
 namespace {
 
+// A failed call's error names its HRESULT, the one fact that tells which of the codec's failures it was.
 void Check(HRESULT result)
 {
-    if (FAILED(result))
-        throw EInvalidGraphic(L"PNG image cannot be encoded");
+    if (FAILED(result)) {
+        wchar_t code[16];
+        swprintf(code, std::size(code), L"0x%08lX", static_cast<unsigned long>(result));
+        throw EInvalidGraphic(L"PNG image cannot be encoded (error " + std::wstring(code) + L")");
+    }
 }
 
 // All the bytes written to `stream`.
@@ -42,25 +50,16 @@ std::vector<std::uint8_t> EncodePng(const BgraImage& image)
     if (image.width <= 0 || image.height <= 0 || image.pixels.size() != stride * static_cast<std::size_t>(image.height))
         throw EInvalidGraphic(L"Bitmap image is not valid");
 
-    IWICImagingFactory* madeFactory = nullptr;
-    Check(late::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                                 reinterpret_cast<void**>(&madeFactory)));
-    const UniqueCom<IWICImagingFactory> factory(madeFactory);
-
-    IStream* madeStream = nullptr;
-    Check(late::CreateStreamOnHGlobal(nullptr, TRUE, &madeStream));  // the stream frees its memory
-    const UniqueCom<IStream> stream(madeStream);
-
-    IWICBitmapEncoder* madeEncoder = nullptr;
-    Check(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &madeEncoder));
-    const UniqueCom<IWICBitmapEncoder> encoder(madeEncoder);
+    UniqueCom<IWICImagingFactory> factory;
+    Check(late::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, COM_PPV_ARGS(factory)));
+    UniqueCom<IStream> stream;
+    Check(late::CreateStreamOnHGlobal(nullptr, TRUE, stream.Put()));  // the stream frees its memory
+    UniqueCom<IWICBitmapEncoder> encoder;
+    Check(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.Put()));
     Check(encoder->Initialize(stream.get(), WICBitmapEncoderNoCache));
-
-    IWICBitmapFrameEncode* madeFrame = nullptr;
-    IPropertyBag2* madeOptions = nullptr;
-    Check(encoder->CreateNewFrame(&madeFrame, &madeOptions));
-    const UniqueCom<IWICBitmapFrameEncode> frame(madeFrame);
-    const UniqueCom<IPropertyBag2> options(madeOptions);
+    UniqueCom<IWICBitmapFrameEncode> frame;
+    UniqueCom<IPropertyBag2> options;
+    Check(encoder->CreateNewFrame(frame.Put(), options.Put()));
     // Rows stored unfiltered: the encoder otherwise tries every filter on every row, which costs more
     // than the compression itself and gains little on an icon's flat colours.
     PROPBAG2 filterOption{};

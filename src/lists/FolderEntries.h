@@ -1,42 +1,43 @@
-// A folder's entries, each with its short name, read from the folder's handle a block of 64 KiB at a
-// time. Under Wine that costs a tenth less than the find functions, which hand the same entries over
-// one call each. Where the folder's handle cannot be read so (a file system or a server that does not
-// offer it), the find functions read it instead.
+// A folder's entries, each with its short name, read by the find functions. With a large fetch they
+// take the entries from the file system a block at a time, as many as fit, and hand them over one
+// call each: the round trips to a network drive or a slow medium are as few as a folder's handle
+// read block by block would make.
 #pragma once
 
 #include <windows.h>
 
-#include <cstddef>
-#include <memory>
 #include <string>
 
+#include "platform/Errors.h"
 #include "platform/Handles.h"
 
-// How the entries are read: from the folder's handle wherever it can be read so, or by the find
-// functions alone, as where it cannot.
-enum class EntryReading { FromTheHandleWherePossible, ByTheFindFunctions };
+// A folder whose reading failed before its end: the list would show only some of its entries. Names
+// the folder as the user knows it (not in the `\\?\` form).
+class EFolderReadError : public Exception {
+public:
+    explicit EFolderReadError(const std::wstring& folder);
+};
 
 class FolderEntries {
 public:
     // Reads `folder` (a full wide path, plain or in the `\\?\` form); `filter` narrows it to folders as
-    // FindFirstFileEx does, for the find functions that may heed it.
-    FolderEntries(const std::wstring& folder, FINDEX_SEARCH_OPS filter,
-                  EntryReading reading = EntryReading::FromTheHandleWherePossible);
+    // FindFirstFileEx does, where the file system heeds it. A folder that cannot be opened for reading
+    // (not there, refused, not ready) has no entries.
+    FolderEntries(const std::wstring& folder, FINDEX_SEARCH_OPS filter);
 
-    // The next entry: its attributes, name and short name. False after the last one.
+    // The next entry: its attributes, name and short name. False after the last one. Raises
+    // EFolderReadError where the reading fails before the last entry (a server or a medium gone in
+    // mid-read, a redirector that refuses a later block).
     bool Next(WIN32_FIND_DATAW& entry);
 
+    // The call that gives every entry after the first, FindNextFileW: a test stands in for the
+    // directory to fail a reading midway. Returns the call it replaces.
+    using FindNextCall = BOOL(WINAPI*)(HANDLE find, WIN32_FIND_DATAW* entry);
+    static FindNextCall ReplaceFindNext(FindNextCall call) noexcept;
+
 private:
-    bool NextInBlock(WIN32_FIND_DATAW& entry);
-    bool ReadBlock();
-
-    static constexpr std::size_t kBlockBytes = 64 * 1024;
-
-    UniqueFile folder_;
-    std::unique_ptr<LONGLONG[]> block_;  // FILE_ID_BOTH_DIR_INFO records, aligned as they must be
-    const BYTE* next_ = nullptr;         // the next record in the block; none when null
-
-    UniqueFind find_;  // where the handle cannot be read
+    std::wstring folder_;
+    UniqueFind find_;
     WIN32_FIND_DATAW found_{};
     bool foundWaiting_ = false;  // the first entry found, not yet handed out
 };

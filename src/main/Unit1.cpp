@@ -16,6 +16,7 @@
 #include "platform/DroppedFiles.h"
 #include "platform/Errors.h"
 #include "platform/FileReplace.h"
+#include "platform/FileSize.h"
 #include "platform/Handles.h"
 #include "platform/IconChooser.h"
 #include "platform/IconLocation.h"
@@ -69,13 +70,6 @@ std::wstring FieldText(const wchar_t (&field)[N])
     while (length < N && field[length] != L'\0')
         ++length;
     return std::wstring(field, length);
-}
-
-// The selected file opened for reading while others may only read it, to learn its size.
-UniqueFile OpenToRead(const std::wstring& path)
-{
-    return UniqueFile(CreateFileW(CallablePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 // The shell's large icon is of the system's DPI; a window on a monitor of another scale shows the
@@ -289,14 +283,9 @@ void TForm1::ShowFile(const std::wstring& path)
     if (!path.empty())
         QueryShellFileInfo(path, info);
 
-    UniqueFile file = OpenToRead(path);
-    std::wstring size = L"-1";  // the mark of a file that cannot be opened
-    if (file) {
-        LARGE_INTEGER bytes{};
-        // The whole size: a file of 2 GiB or more shows its true size, not a wrapped 32-bit number.
-        if (GetFileSizeEx(file.get(), &bytes))
-            size = std::to_wstring(bytes.QuadPart);
-    }
+    // The whole size, as the file system reports it; "-1" marks a file it gives no size for.
+    const std::optional<std::int64_t> bytes = FileSizeOf(path);
+    const std::wstring size = bytes ? std::to_wstring(*bytes) : L"-1";
 
     Image1->Picture().Icon().SetHandle(
         IconPastTheShellsReach(LargeIconAtDpi(std::move(info.icon), path, Image1->Dpi()), path, Image1->Dpi()));

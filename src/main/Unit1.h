@@ -7,8 +7,8 @@
 #include <string>
 
 #include "main/CaptureFiles.h"
+#include "main/ShellWarmUp.h"
 #include "platform/IconLocation.h"
-#include "platform/ShellWarmUp.h"
 #include "vcl/Form.h"
 
 class TLabel;
@@ -66,6 +66,8 @@ public:
 
     // Whether the shell has been asked ahead of the first click (see WndProc).
     bool ShellAskedAhead() const { return shellWarmUp_.Started(); }
+    // The shell's display name of the folder asked ahead, once it has answered.
+    std::optional<std::wstring> ShellAnswerAhead() const { return shellWarmUp_.Answer(); }
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;

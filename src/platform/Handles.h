@@ -65,18 +65,14 @@ struct MemoryDcTraits {  // a DC made with CreateCompatibleDC
     static void close(Handle h) noexcept { ::DeleteDC(h); }
 };
 
-struct JoinedThreadTraits {  // a thread made with CreateThread: waited for, then closed
+struct ThreadHandleTraits {  // a thread made with CreateThread, whose failure value is null: closing it leaves it
+                             // running
     using Handle = HANDLE;
     static Handle invalid() noexcept { return nullptr; }
-    static void close(Handle h) noexcept
-    {
-        ::WaitForSingleObject(h, INFINITE);
-        ::CloseHandle(h);
-    }
+    static void close(Handle h) noexcept { ::CloseHandle(h); }
 };
 
 using UniqueFile = UniqueHandle<KernelHandleTraits>;
-using UniqueJoinedThread = UniqueHandle<JoinedThreadTraits>;
 using UniqueFind = UniqueHandle<FindHandleTraits>;
 using UniqueIcon = UniqueHandle<IconTraits>;
 using UniqueGdiObject = UniqueHandle<GdiObjectTraits>;

@@ -51,9 +51,6 @@ std::vector<std::uint32_t> Drawing(HICON icon, int size)
     return std::vector<std::uint32_t>(pixels, pixels + 2 * size * size);
 }
 
-// IID_IImageList, which the import libraries do not hold.
-constexpr IID kImageListInterface = {0x46eb5926, 0x582e, 0x4017, {0x9f, 0xdf, 0xe8, 0x99, 0x8d, 0xaa, 0x09, 0x50}};
-
 // The item's icon in the system image list of `size` pixels, the lists the shell's own views draw
 // from; none where no list is of that size.
 UniqueIcon SystemImageListIcon(PCIDLIST_ABSOLUTE item, int size)
@@ -62,10 +59,9 @@ UniqueIcon SystemImageListIcon(PCIDLIST_ABSOLUTE item, int size)
     if (!late::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(item), 0, &info, sizeof info, SHGFI_PIDL | SHGFI_SYSICONINDEX))
         return UniqueIcon();
     for (int list : {SHIL_SMALL, SHIL_LARGE, SHIL_EXTRALARGE, SHIL_JUMBO}) {
-        IImageList* found = nullptr;
-        if (FAILED(late::SHGetImageList(list, kImageListInterface, reinterpret_cast<void**>(&found))) || !found)
+        UniqueCom<IImageList> images;
+        if (FAILED(late::SHGetImageList(list, COM_PPV_ARGS(images))) || !images)
             continue;
-        const UniqueCom<IImageList> images(found);
         int width = 0;
         int height = 0;
         if (FAILED(images->GetIconSize(&width, &height)) || width != size)

@@ -27,26 +27,19 @@ std::wstring TextOf(STRRET& text, PCUITEMID_CHILD child)
 // The item of the folder `folder` whose parsing name is `name`, as an item list from the desktop.
 UniqueItemIdList ChildNamed(PCIDLIST_ABSOLUTE folder, const std::wstring& name)
 {
-    IShellFolder* desktopFolder = nullptr;
-    if (FAILED(late::SHGetDesktopFolder(&desktopFolder)) || !desktopFolder)
+    UniqueCom<IShellFolder> desktop;
+    if (FAILED(late::SHGetDesktopFolder(desktop.Put())) || !desktop)
         return {};
-    UniqueCom<IShellFolder> desktop(desktopFolder);
-    IShellFolder* boundFolder = nullptr;
+    UniqueCom<IShellFolder> parent;
     // The desktop binds to a folder below it; the desktop itself is its empty list.
-    if (folder->mkid.cb == 0) {
-        desktop->AddRef();
-        boundFolder = desktop.get();
-    } else if (FAILED(
-                   desktop->BindToObject(folder, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&boundFolder))) ||
-               !boundFolder) {
+    if (folder->mkid.cb == 0)
+        parent = std::move(desktop);
+    else if (FAILED(desktop->BindToObject(folder, nullptr, COM_PPV_ARGS(parent))) || !parent)
         return {};
-    }
-    UniqueCom<IShellFolder> parent(boundFolder);
-    IEnumIDList* listing = nullptr;
+    UniqueCom<IEnumIDList> items;
     constexpr SHCONTF kEverything = SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN;
-    if (parent->EnumObjects(nullptr, kEverything, &listing) != S_OK || !listing)
+    if (parent->EnumObjects(nullptr, kEverything, items.Put()) != S_OK || !items)
         return {};
-    UniqueCom<IEnumIDList> items(listing);
     PITEMID_CHILD child = nullptr;
     while (items->Next(1, &child, nullptr) == S_OK) {
         UniqueItemIdList owned(child);
@@ -80,15 +73,13 @@ UniqueItemIdList ItemListOf(const std::wstring& path)
 
 UniqueCom<IExtractIconW> IconHandlerOf(PCIDLIST_ABSOLUTE item)
 {
-    IShellFolder* boundFolder = nullptr;
+    UniqueCom<IShellFolder> parent;
     PCUITEMID_CHILD child = nullptr;  // points into `item`
-    if (FAILED(late::SHBindToParent(item, IID_IShellFolder, reinterpret_cast<void**>(&boundFolder), &child)) ||
-        !boundFolder)
+    if (FAILED(late::SHBindToParent(item, COM_PPV_ARGS(parent), &child)) || !parent)
         return {};
-    UniqueCom<IShellFolder> parent(boundFolder);
-    IExtractIconW* handler = nullptr;
-    if (FAILED(
-            parent->GetUIObjectOf(nullptr, 1, &child, IID_IExtractIconW, nullptr, reinterpret_cast<void**>(&handler))))
+    UniqueCom<IExtractIconW> handler;
+    // By the import library's IID: the headers declare the interface's uuid without defining it.
+    if (FAILED(parent->GetUIObjectOf(nullptr, 1, &child, IID_IExtractIconW, nullptr, handler.PutVoid())))
         return {};
-    return UniqueCom<IExtractIconW>(handler);
+    return handler;
 }

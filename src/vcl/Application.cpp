@@ -39,6 +39,8 @@ private:
 
 TApplication::TApplication(const HintTimersMaker& makeHintTimers)
 {
+    // The error boundary of every window reports to this application's display.
+    previousReport_ = InstallBoundaryReport([this](const std::exception& error) { HandleException(error); });
     icon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_MAINICON));
     window_ = std::make_unique<TApplicationWindow>(*this, icon_);
     Application = this;
@@ -57,6 +59,7 @@ TApplication::~TApplication()
     com_.reset();  // last, once every window that may have used it is gone
     if (Application == this)
         Application = nullptr;
+    InstallBoundaryReport(std::move(previousReport_));
 }
 
 void TApplication::Initialize()

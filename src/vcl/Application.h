@@ -13,6 +13,7 @@
 
 #include "platform/ComApartment.h"
 #include "vcl/Component.h"
+#include "vcl/ErrorBoundary.h"
 #include "vcl/HintTimers.h"
 
 class HintController;
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<ComApartment> com_;  // from Initialize to the end of the application's life
     bool terminated_ = false;
     bool minimised_ = false;
+    BoundaryReport previousReport_;  // put back at the application's end
 };
 
 // The program's one application object; borrowed by the controls, owned by whoever made it.

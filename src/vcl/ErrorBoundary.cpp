@@ -1,13 +1,27 @@
 #include "vcl/ErrorBoundary.h"
 
 #include "platform/Errors.h"
-#include "vcl/Application.h"
+
+namespace {
+
+BoundaryReport& InstalledReport()
+{
+    static BoundaryReport report;
+    return report;
+}
+
+}  // namespace
+
+BoundaryReport InstallBoundaryReport(BoundaryReport report)
+{
+    return std::exchange(InstalledReport(), std::move(report));
+}
 
 void ReportAtBoundary(const std::exception& error) noexcept
 {
     try {
-        if (Application)
-            Application->HandleException(error);
+        if (const BoundaryReport& report = InstalledReport())
+            report(error);
     } catch (...) {
     }
 }

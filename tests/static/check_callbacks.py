@@ -20,8 +20,9 @@ CONVENTIONS = ("CALLBACK", "WINAPI", "WINAPIV", "APIENTRY", "APIPRIVATE", "PASCA
 DECLARED = re.compile(r"\b(?:" + "|".join(CONVENTIONS) + r")\s+([\w:]+)\s*\(([^)]*)\)\s*([^;{]*)([;{])", re.S)
 
 # The program's callbacks, by name, and what each one's body runs its work in: the error boundary; for
-# the entry point the program block, which ends every error itself; for the thread that asks the shell
-# ahead, a catch of everything, since its failure costs nothing and is told to no one.
+# the entry point the program block, which ends every error itself; for the start routine of
+# the program's threads, a catch of everything, since what a thread raises is told to no one (work with
+# a result hands over its errors itself).
 EXPECTED = {
     "TWinControl::OwnClassProc": "AtErrorBoundary",
     "TWinControl::StockClassProc": "AtErrorBoundary",
@@ -30,7 +31,7 @@ EXPECTED = {
     "DialogHook": "AtErrorBoundary",
     "AddFace": "AtErrorBoundary",
     "WinMain": "RunProgram",
-    "ShellWarmUp::Ask": "catch (...)",
+    "Thread::Run": "catch (...)",
 }
 
 

@@ -2,17 +2,20 @@
 // for the test), how it draws them, which user actions open an item, and how the file list follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "DialogWatcher.h"
 #include "Fixtures.h"
 #include "ListItems.h"
 #include "MainWindow.h"
 #include "OwnerDrawnItems.h"
 #include "lists/DirectoryListBox.h"
 #include "lists/FileListBox.h"
+#include "lists/FolderEntries.h"
 #include "lists/FolderItems.h"
 #include "platform/Paths.h"
 
@@ -309,6 +312,19 @@ TEST_F(FolderList, AtADriveRootTheRootIsTheCurrentFolderAndTheSubfoldersStandAtT
         EXPECT_EQ(items[i].indent, 10);
         EXPECT_EQ(items[i].path, testing_support::Wide("C:\\" + testing_support::Narrow(items[i].name)));
     }
+    // Every visible folder the root has, its first entry too: a root has no "." to lose.
+    std::vector<std::wstring> expected;
+    for (const WIN32_FIND_DATAW& entry : testing_support::EntriesIn(L"C:\\"))
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            !(entry.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
+            expected.push_back(entry.cFileName);
+    std::vector<std::wstring> shown;
+    for (std::size_t i = 1; i < items.size(); ++i)
+        shown.push_back(items[i].path.substr(3));
+    std::sort(expected.begin(), expected.end());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, expected);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), L"Program Files"), shown.end());
     auto drawn = owner_drawn::DrawItem(ListWindow(), ODT_LISTBOX, 1, 200, 16);
     EXPECT_EQ(owner_drawn::PictureMismatches(drawn, owner_drawn::LoadPicture("CLOSEDFOLDER"), 10, 0,
                                              GetSysColor(COLOR_WINDOW)),
@@ -451,6 +467,33 @@ TEST_F(FolderList, OpeningTheCurrentFolderChangesNothing)
     EXPECT_EQ(Texts(), before);
     EXPECT_EQ(FileNames(), (std::vector<std::string>{"leggimi.txt", "zeta"}));
     ExpectAllOn(beta_);
+}
+
+// The directory call standing for a share gone while a folder is read: some entries, then a failure.
+int entriesBeforeTheDrop = 0;
+BOOL WINAPI DroppedMidway(HANDLE find, WIN32_FIND_DATAW* entry)
+{
+    if (entriesBeforeTheDrop-- > 0)
+        return FindNextFileW(find, entry);
+    SetLastError(ERROR_NETNAME_DELETED);
+    return FALSE;
+}
+
+TEST_F(FolderList, AFolderWhoseReadingFailsMidwayIsNotShownShortButNamedInAnError)
+{
+    for (int i = 0; i < 20; ++i)
+        tree_.AddFile("Alfa\\Beta\\epsilon\\voce " + std::to_string(i) + ".txt");
+    const int index = IndexOf("epsilon");
+    ASSERT_GE(index, 0);
+    const FolderEntries::FindNextCall previous = FolderEntries::ReplaceFindNext(DroppedMidway);
+    entriesBeforeTheDrop = 5;
+    testing_support::DialogWatcher watcher(form_->Handle());
+    Select(index);
+    KeyThroughTheWindow(VK_RETURN);
+    testing_support::PumpMessages();
+    FolderEntries::ReplaceFindNext(previous);
+    ASSERT_EQ(watcher.Count(), 1) << "a folder read short was shown as complete";
+    EXPECT_EQ(watcher.Last().text, L"Cannot read folder " + testing_support::Wide(beta_ + "\\epsilon") + L".");
 }
 
 TEST_F(FolderList, AFolderRemovedBeforeItIsOpenedLeavesEverythingOnTheCurrentFolder)

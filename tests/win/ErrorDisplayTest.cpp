@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "DialogWatcher.h"
 #include "MainWindow.h"
 #include "platform/Errors.h"
 #include "vcl/BitBtn.h"
 #include "vcl/DialogError.h"
+#include "vcl/ErrorBoundary.h"
 
 using namespace testing_support;
 
@@ -91,6 +93,27 @@ TEST_F(ErrorDisplay, SilentAbortShowsNothing)
     PumpMessages();
     EXPECT_EQ(watcher.Count(), 0);
     EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
+}
+
+TEST(ErrorBoundary, ReportsToWhatTheApplicationInstalledAndToNothingElse)
+{
+    // The controls' boundary knows no application: an error there goes to the report installed, here
+    // the test's own with no application made, and goes back to it once an application has come and gone.
+    std::vector<std::wstring> reported;
+    const BoundaryReport before = InstallBoundaryReport([&](const std::exception& error) {
+        const auto* own = dynamic_cast<const Exception*>(&error);
+        reported.push_back(own ? own->Message() : L"?");
+    });
+    EXPECT_EQ(AtErrorBoundary(7, []() -> int { throw Exception(L"dal controllo"); }), 7);
+    {
+        TApplication application;
+        DialogWatcher watcher(nullptr);
+        AtErrorBoundary([] { throw EAbort(); });  // the application's display: a silent abort shows nothing
+        EXPECT_EQ(watcher.Count(), 0);
+    }
+    AtErrorBoundary([] { throw std::runtime_error("ignoto"); });
+    InstallBoundaryReport(before);
+    EXPECT_EQ(reported, (std::vector<std::wstring>{L"dal controllo", L"?"}));
 }
 
 }  // namespace

@@ -497,7 +497,7 @@ const SelectCase kSelectCases[] = {
          EXPECT_EQ(error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
          EXPECT_EQ(Contents(t.folder_ + "\\leggibile.txt"), "dati\n");
      },
-     nullptr, "-1", true},
+     nullptr, "5", true},  // nobody may read it, but the system tells its size
     {"a file deleted after listing",
      [](SelectFaults& t) {
          t.file_ = "svanito.txt";
@@ -509,7 +509,7 @@ const SelectCase kSelectCases[] = {
          t.file_ = "occupato.txt";
          t.temp_.AddFile(t.file_, "dati");
      },
-     [](SelectFaults& t) { t.holder_.emplace(t.folder_ + "\\" + t.file_); }, "-1", true},
+     [](SelectFaults& t) { t.holder_.emplace(t.folder_ + "\\" + t.file_); }, "4", true},
     {"a zero-byte file",
      [](SelectFaults& t) {
          t.file_ = "vuoto.txt";

@@ -112,6 +112,26 @@ TEST_F(FileInspection, ShowsNameTypeSizeAndIcon)
     EXPECT_EQ(Size(), "0");
 }
 
+TEST_F(FileInspection, AFileAnotherHandleIsWritingWithNoSharingShowsItsSizeSoFar)
+{
+    // A log being written, a download in progress: the writer lets no one else open the file, and what
+    // it has written so far has not been closed.
+    const std::string path = folder_.AddFile("registro.log");
+    Open();
+    const UniqueFile writer(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(writer);
+    const std::string written(5000, 'r');
+    DWORD count = 0;
+    ASSERT_TRUE(WriteFile(writer.get(), written.data(), static_cast<DWORD>(written.size()), &count, nullptr));
+    ASSERT_FALSE(UniqueFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, 0, nullptr)))
+        << "the writer shares the file: the test would not show a refused open";
+
+    SelectFile(*form_, "registro.log");
+    EXPECT_EQ(Name(), "registro.log");
+    EXPECT_EQ(Size(), "5000");
+}
+
 // Files whose shell icon is their own many-coloured picture, not the generic page: an application with
 // an icon of its own and an icon file. The type names are those of English Windows, which Wine shares.
 struct ColouredFile {

@@ -413,5 +413,13 @@ TEST(ShellAskedAhead, OnceTheNewWindowIsPaintedAndNotBefore)
     }
     EXPECT_TRUE(form->ShellAskedAhead()) << "not asked within 5 s of the window's showing";
     EXPECT_TRUE(paintedWhenAsked) << "asked while the window still had something to paint";
+    // Asked, and answered of the folder the window shows: the shell's first answer has been paid for
+    // before any click. The folder is on a drive of this machine, which is asked of by its own name.
+    while (!form->ShellAnswerAhead() && GetTickCount() - start < 10000)
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    const std::wstring folder = form->FileListBox1->Directory();
+    ASSERT_EQ(GetDriveTypeW(folder.substr(0, 3).c_str()), static_cast<UINT>(DRIVE_FIXED)) << Narrow(folder);
+    EXPECT_EQ(form->ShellAnswerAhead(), std::optional<std::wstring>(folder.substr(folder.rfind(L'\\') + 1)))
+        << "no answer of the shell about " << Narrow(folder) << " within 10 s of the window's showing";
     Form1 = nullptr;
 }
