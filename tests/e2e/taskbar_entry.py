@@ -83,7 +83,17 @@ def check(program: Program) -> None:
         run(WINE, PROBE, "menu")
     except Failure:
         raise Failure("no menu came up on a right click of the taskbar button") from None
-    xdotool("key", "--delay", "150", "c")
+    # The desktop gives the key to the foreground thread, which is not always the taskbar's when its
+    # menu comes up: a key that left the menu up reached another window, and is pressed again (the
+    # program itself has no part in the menu until it is sent the Close).
+    for _ in range(3):
+        xdotool("key", "--delay", "150", "c")
+        try:
+            code = program.process.wait(timeout=3)
+            break
+        except subprocess.TimeoutExpired:
+            if subprocess.run([WINE, PROBE, "menu"], capture_output=True).returncode != 0:
+                break  # the menu went: the program should end
     try:
         code = program.process.wait(timeout=10)
     except subprocess.TimeoutExpired:
