@@ -5,8 +5,6 @@
 #include <objbase.h>
 #include <wincodec.h>
 
-#include <cwchar>
-#include <iterator>
 #include <string>
 
 #include "platform/ComPtr.h"
@@ -19,8 +17,8 @@ namespace {
 void Check(HRESULT result)
 {
     if (FAILED(result)) {
-        wchar_t code[16];
-        swprintf(code, std::size(code), L"0x%08lX", static_cast<unsigned long>(result));
+        wchar_t code[16];  // by user32's formatter, as the program's other texts: the C runtime's would add its own
+        wsprintfW(code, L"0x%08lX", static_cast<unsigned long>(result));
         throw EInvalidGraphic(L"PNG image cannot be encoded (error " + std::wstring(code) + L")");
     }
 }
