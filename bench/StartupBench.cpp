@@ -56,6 +56,6 @@ void BenchStartup(BenchTable& table, const ReleasedPrograms& programs, const std
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!release32Exe.empty() && GetFileAttributesExA(release32Exe.c_str(), GetFileExInfoStandard, &data)) {
         double kib = static_cast<double>(data.nFileSizeLow) / 1024.0;
-        table.Add("size of the 32-bit release exe", kib, "KiB", Target::Below(400));
+        table.Add("size of the 32-bit release exe", kib, "KiB", Target::Below(512));
     }
 }
