@@ -21,8 +21,8 @@ FolderEntries::FindNextCall FolderEntries::ReplaceFindNext(FindNextCall call) no
 
 FolderEntries::FolderEntries(const std::wstring& folder, FINDEX_SEARCH_OPS filter) : folder_(folder)
 {
-    // The standard level for the short names; under Wine it costs no more than the basic one.
-    find_.reset(FindFirstFileExW(JoinPath(folder, L"*.*").c_str(), FindExInfoStandard, &found_, filter, nullptr,
+    // The basic level: the lists use no short name, and on Windows it saves looking each one up.
+    find_.reset(FindFirstFileExW(JoinPath(folder, L"*.*").c_str(), FindExInfoBasic, &found_, filter, nullptr,
                                  FIND_FIRST_EX_LARGE_FETCH));
     foundWaiting_ = static_cast<bool>(find_);
 }

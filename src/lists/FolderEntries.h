@@ -1,4 +1,4 @@
-// A folder's entries, each with its short name, read by the find functions. With a large fetch they
+// A folder's entries, read by the find functions at their basic level (no short names). With a large fetch they
 // take the entries from the file system a block at a time, as many as fit, and hand them over one
 // call each: the round trips to a network drive or a slow medium are as few as a folder's handle
 // read block by block would make.
@@ -25,7 +25,7 @@ public:
     // (not there, refused, not ready) has no entries.
     FolderEntries(const std::wstring& folder, FINDEX_SEARCH_OPS filter);
 
-    // The next entry: its attributes, name and short name. False after the last one. Raises
+    // The next entry: its attributes and name. False after the last one. Raises
     // EFolderReadError where the reading fails before the last entry (a server or a medium gone in
     // mid-read, a redirector that refuses a later block).
     bool Next(WIN32_FIND_DATAW& entry);

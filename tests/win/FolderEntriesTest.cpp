@@ -1,5 +1,5 @@
 // A folder's entries give what FindFirstFileW gives, entry for entry from the first and in the same
-// order: names in any script and of the longest length, short names, attributes, and more entries than
+// order: names in any script and of the longest length, attributes, and more entries than
 // one block of the file system holds; and a reading that fails before its end says so.
 #include <windows.h>
 
@@ -22,19 +22,18 @@ namespace {
 
 struct Entry {
     std::wstring name;
-    std::wstring shortName;
     DWORD attributes;
     bool operator==(const Entry&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Entry& entry)
 {
-    return out << Narrow(entry.name) << " (" << Narrow(entry.shortName) << ", " << entry.attributes << ")";
+    return out << Narrow(entry.name) << " (" << entry.attributes << ")";
 }
 
 Entry Of(const WIN32_FIND_DATAW& found)
 {
-    return {found.cFileName, found.cAlternateFileName, found.dwFileAttributes};
+    return {found.cFileName, found.dwFileAttributes};
 }
 
 // Every entry, "." and ".." too where the folder has them: a reading that loses its first entry loses
@@ -83,11 +82,6 @@ TEST(FolderEntriesRead, AsTheFindFunctionsGiveThemEntryForEntry)
 
     EXPECT_EQ(Read(path), expected);
     EXPECT_EQ(Read(VerbatimPath(path)), expected) << "in the \\\\?\\ form";
-    // The volume must keep short names for these names: else the comparison above could not tell a
-    // reading that drops them.
-    const auto withShortName =
-        std::count_if(expected.begin(), expected.end(), [](const Entry& entry) { return !entry.shortName.empty(); });
-    EXPECT_GT(withShortName, 1000);
 }
 
 TEST(FolderEntriesRead, AtADriveRootFromItsFirstEntry)
