@@ -79,27 +79,75 @@ bool CanEnter(const std::wstring& folder)
            (facts.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// Where the root of a full path ends: the backslash after a drive ("C:\\"), or after a network path's
+// share ("\\\\server\\share\\"); npos where the path has none.
+std::size_t RootEnd(const std::wstring& path)
+{
+    return path.rfind(L"\\\\", 0) == 0 ? path.find(L'\\', path.find(L'\\', 2) + 1) : path.find(L'\\');
+}
+
 // The folder above a full path's last name; the path itself at a root.
 std::wstring ParentOf(const std::wstring& folder)
 {
     std::size_t last = folder.find_last_of(L'\\');
-    std::size_t rootEnd =
-        folder.rfind(L"\\\\", 0) == 0 ? folder.find(L'\\', folder.find(L'\\', 2) + 1) : folder.find(L'\\');
+    std::size_t rootEnd = RootEnd(folder);
     if (last == std::wstring::npos || rootEnd == std::wstring::npos || last <= rootEnd)
         return rootEnd == std::wstring::npos ? folder : folder.substr(0, rootEnd + 1);
     return folder.substr(0, last);
 }
 
+// Whether the find functions give `entry` for `name` alone: its own name or its short name.
+bool NamesEntry(const std::wstring& name, const WIN32_FIND_DATAW& entry)
+{
+    auto same = [&](const wchar_t* other) {
+        return CompareStringOrdinal(name.c_str(), static_cast<int>(name.size()), other, -1, TRUE) == CSTR_EQUAL;
+    };
+    return same(entry.cFileName) || (entry.cAlternateFileName[0] != L'\0' && same(entry.cAlternateFileName));
+}
+
+// The full plain path `plain` with each of its names as the file system keeps it (a short name replaced
+// by its own), found as the find functions list each name, through the `\\?\` form that keeps every
+// name as it is at any length; nullopt where a name cannot be found. GetLongPathNameW walks the same
+// way, but in the plain form it applies the path rules to the path found so far, which loses a folder
+// whose name ends in a dot.
+std::optional<std::wstring> OwnNames(const std::wstring& plain)
+{
+    const std::size_t rootEnd = RootEnd(plain);
+    if (rootEnd == std::wstring::npos)
+        return std::nullopt;
+    std::wstring found = plain.substr(0, rootEnd + 1);
+    for (std::size_t start = rootEnd + 1; start < plain.size();) {
+        const std::size_t end = std::min(plain.find(L'\\', start), plain.size());
+        const std::wstring name = plain.substr(start, end - start);
+        if (name.empty())
+            return std::nullopt;
+        // A name with a character the file system takes as a wildcard would be matched by other names;
+        // no short name holds one.
+        if (name.find_first_of(L"*?<>\"") != std::wstring::npos) {
+            found += name;
+        } else {
+            WIN32_FIND_DATAW entry{};
+            const UniqueFind listed(FindFirstFileExW(VerbatimPath(found + name).c_str(), FindExInfoStandard, &entry,
+                                                     FindExSearchNameMatch, nullptr, 0));
+            if (!listed)
+                return std::nullopt;
+            found += NamesEntry(name, entry) ? entry.cFileName : name;
+        }
+        if (end < plain.size())
+            found += L'\\';
+        start = end + 1;
+    }
+    return found;
+}
+
 }  // namespace
 
-std::wstring WideLongPath(const std::wstring& path)
+LongForm LongFormOf(const std::wstring& path)
 {
-    // Asked in the `\\?\` form where the path rules would misread a name (a trailing dot or space);
-    // a plain path otherwise, of which Wine expands the short names.
-    const std::wstring asked = EveryNameReachable(PlainPath(path)) ? PlainPath(path) : VerbatimPath(path);
-    std::wstring longPath =
-        FilledPath([&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(asked.c_str(), buffer, size); });
-    return longPath.empty() ? PlainPath(path) : PlainPath(longPath);
+    const std::wstring plain = PlainPath(path);
+    std::wstring longPath = OwnNames(plain).value_or(plain);
+    const bool reachable = EveryNameReachable(longPath);
+    return {std::move(longPath), reachable};
 }
 
 bool EveryNameReachable(const std::wstring& path)

@@ -33,9 +33,21 @@ std::optional<std::wstring> EnterFolder(const std::wstring& folder);
 // misread a name that ends in a dot or a space, or a device's name.
 bool CurrentFolderCanHold(const std::wstring& folder);
 
+// A full plain path in its long form, and whether the path rules take each of its names back as it
+// is: told together, so that a caller that hands the path to a parser which applies those rules knows
+// at once which way to go.
+struct LongForm {
+    std::wstring path;
+    bool everyNameReachable = true;
+};
+
 // The long form of a full wide path, plain: each short name replaced by its own; the path as it is
 // where it cannot be told.
-std::wstring WideLongPath(const std::wstring& path);
+LongForm LongFormOf(const std::wstring& path);
+inline std::wstring WideLongPath(const std::wstring& path)
+{
+    return LongFormOf(path).path;
+}
 
 // Whether the path rules take each name of the path back as it is.
 bool EveryNameReachable(const std::wstring& path);

@@ -24,7 +24,7 @@ DWORD_PTR KeptIfFound(DWORD_PTR found, SHFILEINFOW& info)
 }
 
 // Asks the shell through the item list of `path` (a plain path, without the `\\?\` prefix).
-DWORD_PTR QueryThroughItemList(const std::wstring& path, SHFILEINFOW& info, UINT flags)
+DWORD_PTR QueryThroughItemList(const LongForm& path, SHFILEINFOW& info, UINT flags)
 {
     UniqueItemIdList item = ItemListOf(path);
     if (!item)
@@ -53,13 +53,13 @@ DWORD_PTR QueryExisting(const std::wstring& widePath, SHFILEINFOW& info, UINT fl
 {
     if (GetFileAttributesW(CallablePath(PlainPath(widePath)).c_str()) == INVALID_FILE_ATTRIBUTES)
         return 0;
-    const std::wstring path = WideLongPath(widePath);
+    const LongForm path = LongFormOf(widePath);
     // Past MAX_PATH the shell may still make an item list, of a path it has cut short.
-    if (path.size() < MAX_PATH) {
+    if (path.path.size() < MAX_PATH) {
         if (DWORD_PTR found = QueryThroughItemList(path, info, flags))
             return found;
     }
-    return QueryByName(path, info, flags);
+    return QueryByName(path.path, info, flags);
 }
 
 // The record of a query, handed over: its icon from now on owned by `facts`.

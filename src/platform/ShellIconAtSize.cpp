@@ -86,8 +86,8 @@ ShellIcons::ShellIcons(const std::wstring& widePath) : asked_(std::make_unique<A
 {
     // The shell's parser takes no `\\?\` path, and past MAX_PATH it may make an item of a path it has
     // cut short: such a file has no item to ask.
-    const std::wstring path = WideLongPath(widePath);
-    if (path.size() >= MAX_PATH)
+    const LongForm path = LongFormOf(widePath);
+    if (path.path.size() >= MAX_PATH)
         return;
     asked_->item = ItemListOf(path);
     if (!asked_->item)

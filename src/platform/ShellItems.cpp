@@ -53,9 +53,10 @@ UniqueItemIdList ChildNamed(PCIDLIST_ABSOLUTE folder, const std::wstring& name)
 
 }  // namespace
 
-UniqueItemIdList ItemListOf(const std::wstring& path)
+UniqueItemIdList ItemListOf(const LongForm& longForm)
 {
-    if (EveryNameReachable(path)) {
+    const std::wstring& path = longForm.path;
+    if (longForm.everyNameReachable) {
         PIDLIST_ABSOLUTE list = nullptr;
         if (FAILED(late::SHParseDisplayName(path.c_str(), nullptr, &list, 0, nullptr)))
             return {};

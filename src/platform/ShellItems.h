@@ -13,6 +13,7 @@
 
 #include "platform/ComPtr.h"
 #include "platform/LateBound.h"
+#include "platform/Paths.h"
 
 struct ItemIdListFree {
     void operator()(ITEMIDLIST* list) const noexcept { late::ILFree(list); }
@@ -21,7 +22,11 @@ using UniqueItemIdList = std::unique_ptr<ITEMIDLIST, ItemIdListFree>;
 
 // The item list of the plain full path `path`; empty where the shell cannot make one (a path the
 // shell cannot parse, a name that is not there).
-UniqueItemIdList ItemListOf(const std::wstring& path);
+UniqueItemIdList ItemListOf(const LongForm& path);
+inline UniqueItemIdList ItemListOf(const std::wstring& path)
+{
+    return ItemListOf(LongForm{path, EveryNameReachable(path)});
+}
 
 // The icon handler of the item `item`, as the folder that holds it gives it (IShellFolder::GetUIObjectOf
 // with the item's last part); empty where the folder gives none.

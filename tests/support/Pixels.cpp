@@ -90,6 +90,20 @@ std::size_t IconPicture::OpaqueColours() const
     return colours.size();
 }
 
+void PrintTo(const IconPicture& picture, std::ostream* out)
+{
+    std::size_t opaque = 0;
+    std::uint32_t hash = 2166136261u;  // FNV-1a of the opaque pixels and the mask
+    for (std::size_t i = 0; i < picture.rgb.size(); ++i) {
+        const std::uint32_t value = picture.transparent[i] ? 0xFF000000u : picture.rgb[i];
+        opaque += picture.transparent[i] ? 0 : 1;
+        for (int shift = 0; shift < 32; shift += 8)
+            hash = (hash ^ ((value >> shift) & 0xFFu)) * 16777619u;
+    }
+    *out << picture.width << "x" << picture.height << ", " << opaque << " opaque pixels of "
+         << picture.OpaqueColours() << " colours, hash " << std::hex << hash << std::dec;
+}
+
 IconPicture ReadIconPicture(HICON icon)
 {
     if (!icon)

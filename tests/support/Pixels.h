@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace testing_support {
@@ -44,6 +45,10 @@ struct IconPicture {
     // How many different colours the opaque pixels have.
     std::size_t OpaqueColours() const;
 };
+
+// What a failed comparison prints: the size and a summary of the pixels, enough to tell two pictures
+// of one size apart and to see which of two known ones a picture is.
+void PrintTo(const IconPicture& picture, std::ostream* out);
 
 // An empty picture for no icon (null); throws when `icon` is not an icon or its bitmaps cannot be read.
 IconPicture ReadIconPicture(HICON icon);
