@@ -100,8 +100,8 @@ void PrintTo(const IconPicture& picture, std::ostream* out)
         for (int shift = 0; shift < 32; shift += 8)
             hash = (hash ^ ((value >> shift) & 0xFFu)) * 16777619u;
     }
-    *out << picture.width << "x" << picture.height << ", " << opaque << " opaque pixels of "
-         << picture.OpaqueColours() << " colours, hash " << std::hex << hash << std::dec;
+    *out << picture.width << "x" << picture.height << ", " << opaque << " opaque pixels of " << picture.OpaqueColours()
+         << " colours, hash " << std::hex << hash << std::dec;
 }
 
 IconPicture ReadIconPicture(HICON icon)
