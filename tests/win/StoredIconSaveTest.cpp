@@ -11,7 +11,9 @@
 #include "MainWindow.h"
 #include "Pixels.h"
 #include "SaveAsDriver.h"
+#include "ShellPictures.h"
 #include "Shortcuts.h"
+#include "icon/IcoFormat.h"
 #include "icon/Icon.h"
 #include "lists/FileListBox.h"
 #include "main/CaptureFiles.h"
@@ -25,8 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace testing_support;
@@ -231,6 +235,87 @@ TEST_F(LongPathIcon, AShortcutShowsItsTargetsIconWithTheArrow)
         }
     EXPECT_EQ(sameAbove, size * size / 2) << "the upper half is not the target's picture";
     EXPECT_GT(differentBelow, size) << "no arrow over the lower left corner";
+}
+
+// A program that stores no icon of its own: its full-colour file holds the shell's pictures of it, each
+// at a size the shell really gives it at and of that size, the same file at 96 and at 144 dpi (the
+// system image lists at 144 dpi are of other sizes), and its 16 and 32 images draw as the shell's small
+// and large icons of the file draw, as the shell's file information gives them.
+class NothingStored : public MainWindowTest {
+protected:
+    std::vector<unsigned char> SaveFullColour(const std::wstring& name)
+    {
+        const auto seen = SaveAnswering(*form_, {{Answer::Name, folder_ / name, 2}});
+        EXPECT_EQ(seen.size(), 1u) << "a box came up after the Save As dialog";
+        return ReadFileBytes(folder_ / (name + L".ico"));
+    }
+
+    TempFolder folder_;
+};
+
+// The width and height an image of an icon file holds itself: a PNG's header, or a bitmap's (whose
+// height counts the mask too).
+std::pair<int, int> OwnSize(const std::vector<unsigned char>& file, const IcoEntry& entry)
+{
+    auto at = [&](std::size_t offset, int bytes, bool bigEndian) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < bytes; ++i) {
+            const std::uint32_t byte = file.at(entry.offset + offset + static_cast<std::size_t>(i));
+            value = bigEndian ? (value << 8) | byte : value | (byte << (8 * i));
+        }
+        return static_cast<int>(value);
+    };
+    if (file.at(entry.offset) == 0x89)
+        return {at(16, 4, true), at(20, 4, true)};
+    return {at(4, 4, false), at(8, 4, false) / 2};
+}
+
+// `icon` drawn at `size` over the window's face colour, as the window and the shell's views draw it.
+Pixels OverTheFace(HICON icon, int size)
+{
+    return DrawnPixels(size, size, [&](HDC dc) {
+        const RECT all{0, 0, size, size};
+        FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    });
+}
+
+TEST_F(NothingStored, TheShellsOwnSizesAreSavedAlikeAt96And144Dpi)
+{
+    const std::wstring file = folder_ / std::wstring(L"nessuna.exe");
+    ASSERT_TRUE(CopyFileW(Wide(BesideThisTest("file_holder.exe")).c_str(), file.c_str(), FALSE));
+    OpenWindow(folder_.Path());
+    SelectFile(*form_, "nessuna.exe");
+    const std::vector<unsigned char> at96 = SaveFullColour(L"a96");
+    MoveToMonitorOfDpi(form_->Handle(), 144);
+    ASSERT_EQ(form_->Dpi(), 144);
+    SelectFile(*form_, "nessuna.exe");
+    const std::vector<unsigned char> at144 = SaveFullColour(L"a144");
+    ASSERT_FALSE(at96.empty());
+    EXPECT_EQ(at144, at96) << "not the same file at 144 dpi";
+
+    const auto entries = ParseIcoFile(at96);
+    ASSERT_TRUE(entries.has_value());
+    std::vector<int> sizes;
+    for (const IcoEntry& entry : *entries) {
+        SCOPED_TRACE("entry of " + std::to_string(entry.width));
+        EXPECT_EQ(entry.width, entry.height);
+        EXPECT_EQ(OwnSize(at96, entry), std::make_pair(entry.width, entry.height));
+        sizes.push_back(entry.width);
+    }
+    for (int size : sizes)
+        EXPECT_TRUE(size == 16 || size == 32 || size == 48 || size == 256) << size;
+    const std::string path = Narrow(file);
+    for (int size : {16, 32}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        ASSERT_NE(std::find(sizes.begin(), sizes.end(), size), sizes.end()) << "left out";
+        const UniqueIcon shell = ShellIconOfSize(path, size);
+        ASSERT_TRUE(shell);
+        const UniqueIcon saved(static_cast<HICON>(LoadImageW(nullptr, (folder_ / std::wstring(L"a96.ico")).c_str(),
+                                                             IMAGE_ICON, size, size, LR_LOADFROMFILE)));
+        ASSERT_TRUE(saved) << "LoadImageW refused the file";
+        EXPECT_EQ(OverTheFace(saved.get(), size), OverTheFace(shell.get(), size));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RowsTypesAndDpis, StoredIconFile,
