@@ -47,13 +47,13 @@ DWORD_PTR QueryByName(const std::wstring& path, SHFILEINFOW& info, UINT flags)
     return KeptIfFound(found, info);
 }
 
-// The shell's facts of the file at the full path `widePath` (plain or `\\?\`), by its own names. Only
-// a file that is there is asked for, so that a vanished one gets no made-up facts.
-DWORD_PTR QueryExisting(const std::wstring& widePath, SHFILEINFOW& info, UINT flags)
+// The shell's facts of the file at `callable`, its full path in the form the file calls take, by its own
+// names. Only a file that is there is asked for, so that a vanished one gets no made-up facts.
+DWORD_PTR QueryExisting(const std::wstring& callable, SHFILEINFOW& info, UINT flags)
 {
-    if (GetFileAttributesW(CallablePath(PlainPath(widePath)).c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (GetFileAttributesW(callable.c_str()) == INVALID_FILE_ATTRIBUTES)
         return 0;
-    const LongForm path = LongFormOf(widePath);
+    const LongForm path = LongFormOf(callable);
     // Past MAX_PATH the shell may still make an item list, of a path it has cut short.
     if (path.path.size() < MAX_PATH) {
         if (DWORD_PTR found = QueryThroughItemList(path, info, flags))
@@ -80,10 +80,11 @@ DWORD_PTR QueryShellFileInfo(const std::wstring& path, ShellFileInfo& info)
     // less than making sure of the file and making its item list first. A file that is not there is
     // not found so either.
     const std::wstring plain = PlainPath(path);
-    if (CallablePath(plain) == plain) {
+    const std::wstring callable = CallablePath(plain);
+    if (callable == plain) {
         if (DWORD_PTR found =
                 KeptIfFound(late::SHGetFileInfoW(plain.c_str(), 0, &record, sizeof record, kFacts), record))
             return HandedOver(found, record, info);
     }
-    return HandedOver(QueryExisting(path, record, kFacts), record, info);
+    return HandedOver(QueryExisting(callable, record, kFacts), record, info);
 }
