@@ -52,14 +52,18 @@ TEST_P(LongForms, AreTheFileSystemsOwnNamesAndTellWhetherThePathRulesReadThem)
     const LongFormCase& row = GetParam();
     folder_.AddWideFolder(row.folder);
     const std::wstring file = folder_.AddWideFile(row.folder + L"\\dentro.txt", "d");
-    ASSERT_NE(ShortFormOf(file), file) << "no short names to expand";
-
-    for (const std::wstring& asked : {file, VerbatimPath(file), ShortFormOf(file)}) {
+    auto expectLongForm = [&](const std::wstring& asked) {
         SCOPED_TRACE(Narrow(asked, CP_UTF8));
         const LongForm longForm = LongFormOf(asked);
         EXPECT_EQ(longForm.path, file);
         EXPECT_EQ(longForm.everyNameReachable, row.everyNameReachable);
-    }
+    };
+    expectLongForm(file);
+    expectLongForm(VerbatimPath(file));
+    const std::wstring shortForm = ShortFormOf(file);
+    if (shortForm == file)
+        GTEST_SKIP() << "the volume keeps no short names (a setting of Windows' volumes)";
+    expectLongForm(shortForm);
 }
 
 TEST_P(LongForms, OfAPathThatIsNotThereAreThePathAsItIs)
