@@ -121,9 +121,9 @@ std::optional<std::wstring> OwnNames(const std::wstring& plain)
         const std::wstring name = plain.substr(start, end - start);
         if (name.empty())
             return std::nullopt;
-        // A name with a character the file system takes as a wildcard would be matched by other names;
-        // no short name holds one.
-        if (name.find_first_of(L"*?<>\"") != std::wstring::npos) {
+        // A name with a character of the path syntax (the file system takes some as wildcards) would be
+        // matched by other names; no short name holds one.
+        if (path_rules::HasSyntaxCharacter(Utf8FromWide(name))) {
             found += name;
         } else {
             WIN32_FIND_DATAW entry{};
